@@ -1,0 +1,21 @@
+# Run by the build for each library: -DROOT=<src> -DFOLDER=<folder> -DUSES=<folders it may include>.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed ${FOLDER} ${USES})
+list(JOIN allowed "|" allowed)
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.hpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${ROOT}/${file} includes REGEX "^#include")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include *[<\"]([^>\"]*).*" "\\1" header "${line}")
+    if((line MATCHES "^#include *\"" OR EXISTS ${ROOT}/${header})
+       AND (NOT header MATCHES "^(${allowed})/" OR header MATCHES "\\.\\./"))
+      message(SEND_ERROR "${file} includes ${header}, but ${FOLDER} may only use ${allowed}")
+    elseif(header MATCHES "^(SDL|pango|cairo|librsvg|AL/)" AND NOT FOLDER STREQUAL "engine")
+      message(SEND_ERROR "${file} includes ${header}, which only engine may see")
+    elseif(header MATCHES "^boost/" AND NOT FOLDER STREQUAL "net")
+      message(SEND_ERROR "${file} includes ${header}, which only net may see")
+    endif()
+  endforeach()
+endforeach()

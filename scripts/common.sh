@@ -1,0 +1,30 @@
+# Shared by the scripts beside it; moves to the project's root.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+install_packages() {
+  local package missing=() as_root=()
+  if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then
+    echo "This is not Debian 12, so nothing is installed for you. If the build stops, it names what is missing;" >&2
+    echo "these are the Debian names of what it needs: $(xargs <scripts/packages.txt)" >&2
+    return
+  fi
+  while read -r package; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done <scripts/packages.txt
+  ((${#missing[@]})) || return 0
+
+  echo "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  install_packages
+  cmake --preset "$preset" --log-level=WARNING
+  cmake --build --preset "$preset" --target "${@:-all}"
+}
