@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/address.hpp"
+#include "net/message.hpp"
+
+namespace orlimar {
+
+class EventLoop;
+class Router;
+
+// Any of these may be left empty.
+struct LinkEvents {
+  std::function<void()> opened;
+  std::function<void(const LinkMessage&)> received;
+  // The last event, also for a link that never opened. The reason is meant for the log.
+  std::function<void(const std::string& reason)> closed;
+};
+
+// Carries one client's link. It raises its events on a thread of its own choice, and closes when destroyed.
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  virtual void Send(LinkMessage message) = 0;
+};
+
+// A link to a server in this process, which `loop` runs.
+std::unique_ptr<Transport> DialInProcess(EventLoop& loop, Router& router, const LinkAddress& address,
+                                         LinkHeaders headers, LinkEvents events);
+
+}  // namespace orlimar
