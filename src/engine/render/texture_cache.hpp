@@ -1,0 +1,58 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/paint.hpp"
+#include "engine/render/render_target.hpp"
+
+namespace orlimar {
+
+// A paint at one size, ready to draw. The vectors are in its own pixels, y down.
+struct Rendition {
+  std::unique_ptr<Texture> texture;
+  Vec2 size{0, 0};
+  Vec2 box{0, 0};
+  Vec2 boxAt{0, 0};
+  Vec2 boxInUnits{0, 0};
+  float scale = 1;
+  std::uint64_t lastUsed = 0;
+
+  bool IsSharpFor(Vec2 wantedBox, float wantedScale) const;
+};
+
+// Rasterises paints and keeps them until they have long been unused. While something changes size from frame to frame
+// it is served by a rendition of about that size; once it rests it gets one of its own.
+class TextureCache {
+ public:
+  explicit TextureCache(RenderTarget& target) : target(target) {}
+
+  // `density` is the pixels to a unit of an unscaled node.
+  void BeginFrame(float density);
+  // Null when the paint shows nothing. Valid until the next call.
+  const Rendition* Find(const Paint& paint, Vec2 box, float scale);
+
+  int RasterCount() const { return rasterCount; }
+  std::size_t Bytes() const { return bytes; }
+
+ private:
+  struct Entry {
+    std::vector<Rendition> renditions;
+    bool blank = false;  // remembered, so that missing art is looked for and reported once
+  };
+
+  bool WasAskedLastFrame(std::uint64_t request);
+  Rendition* Add(Entry& entry, const Paint& paint, Vec2 box, float scale);
+  void DropUnusedFor(std::uint64_t frames);
+
+  RenderTarget& target;
+  std::unordered_map<std::uint64_t, Entry> entries;
+  std::vector<std::uint64_t> missedLastFrame;
+  std::vector<std::uint64_t> missedThisFrame;
+  std::uint64_t frame = 0;
+  float density = 1;
+  int rasterCount = 0;
+  std::size_t bytes = 0;
+};
+
+}  // namespace orlimar
