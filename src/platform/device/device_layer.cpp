@@ -1,0 +1,23 @@
+#include "platform/device/device_layer.hpp"
+
+#include "platform/notifications/desktop_notification.hpp"
+
+namespace orlimar {
+
+DeviceLayer::DeviceLayer(Folders chosen, const Clock& clock, TaskQueue& mainLoop, Desktop& desktop, AudioOutput output)
+    : folders(std::move(chosen)),
+      lock(folders.data),
+      settings(AppSettings::Load(folders.config)),
+      identity(DeviceIdentity::Load(folders.data)),
+      preferences(folders.data),
+      telemetry(clock, folders.state),
+      device(desktop, mainLoop),
+      notifications(clock, folders.state),
+      audio(clock, output),
+      pictures(mainLoop, folders.cache),
+      webFetch(mainLoop) {
+  device.microphoneAnswer = ParsePermissionAnswer(settings.microphonePermission).value();
+  if (output == AudioOutput::kSoundCard) notifications.shown.Connect(device, ShowOnDesktop);
+}
+
+}  // namespace orlimar

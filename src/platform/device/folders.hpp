@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace orlimar {
+
+// Why the app cannot start, in one line for the player.
+class StartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where the app keeps its files. Both ways of getting them make the folders, or throw StartError.
+struct Folders {
+  // "orlimar" in each of the user's XDG folders.
+  static Folders OfUser();
+  // "config", "data", "cache" and "state" under one folder.
+  static Folders Under(const std::filesystem::path& home);
+
+  std::filesystem::path config;  // what the user may edit
+  std::filesystem::path data;    // what must not be lost
+  std::filesystem::path cache;   // what can be fetched again
+  std::filesystem::path state;   // logs
+};
+
+}  // namespace orlimar

@@ -1,0 +1,27 @@
+#include "platform/device/instance_lock.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/device/folders.hpp"
+
+namespace orlimar {
+
+InstanceLock::InstanceLock(const std::filesystem::path& dataFolder)
+    : descriptor(::open((dataFolder / "app.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+  const int error = errno;
+  if (descriptor >= 0) ::close(descriptor);
+  throw StartError(error == EWOULDBLOCK
+                       ? fmt::format("Orlimar is already running on {}.", dataFolder.string())
+                       : fmt::format("Cannot use the folder {}: {}.", dataFolder.string(), std::strerror(error)));
+}
+
+InstanceLock::~InstanceLock() { ::close(descriptor); }
+
+}  // namespace orlimar

@@ -1,0 +1,88 @@
+#include "platform/pictures/pictures.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/log.hpp"
+#include "engine/render/decode.hpp"
+#include "platform/device/device.hpp"
+#include "platform/pictures/web_fetch.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr std::size_t kMaxBytesInMemory = 24 * 1024 * 1024;
+constexpr std::uintmax_t kMaxBytesOnDisk = 32 * 1024 * 1024;
+constexpr std::size_t kMaxArtNameLength = 100;
+
+// Other players send addresses, so a name must not be able to leave the art folder.
+Sprite PackedArt(std::string_view name) {
+  if (name.ends_with(".jpg") || name.ends_with(".png") || name.ends_with(".svg"))
+    name = name.substr(0, name.rfind('.'));
+  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/'; };
+  const bool safe = name.size() <= kMaxArtNameLength && !name.starts_with('/') && std::ranges::all_of(name, isPlain);
+  return safe && ArtExists(name) ? Sprite(std::string(name)) : Sprite();
+}
+
+}  // namespace
+
+Pictures::Pictures(TaskQueue& mainLoop, const std::filesystem::path& cacheFolder)
+    : mainLoop(mainLoop), cache(cacheFolder / "pictures", kMaxBytesOnDisk) {}
+
+Sprite Pictures::Find(const std::string& address) const {
+  if (address.starts_with(kPackedPrefix)) return PackedArt(std::string_view(address).substr(kPackedPrefix.size()));
+  const auto found = inMemory.find(address);
+  return found == inMemory.end() ? Sprite() : found->second;
+}
+
+void Pictures::Load(const std::string& address, Answer onAnswer) {
+  if (const Sprite sprite = Find(address)) return onAnswer(sprite);
+
+  std::vector<Answer>& answers = waiting[address];
+  answers.push_back(std::move(onAnswer));
+  if (answers.size() > 1) return;
+
+  auto finish = Guard([this, address](const Sprite& sprite) { Finish(address, sprite); });
+  if (!IsWebAddress(address)) return mainLoop.Post(std::bind_front(finish, Sprite()));
+  workers.Post(
+      [this, address, finish](std::stop_token stop) { mainLoop.Post(std::bind_front(finish, Fetch(address, stop))); });
+}
+
+Sprite Pictures::Decode(std::string_view bytes) {
+  try {
+    return std::make_shared<const Bitmap>(DecodeImage(bytes, kMaxPixels));
+  } catch (const std::runtime_error& error) {
+    LogInfo("A picture cannot be decoded: {}", error.what());
+    return {};
+  }
+}
+
+Sprite Pictures::Fetch(const std::string& address, std::stop_token stop) {
+  if (const auto cached = cache.Read(address)) {
+    if (Sprite sprite = Decode(*cached)) return sprite;
+  }
+  const FetchResult result = Download(address, {}, stop);
+  if (!result.Ok()) {
+    LogInfo("A picture did not load: {}", result.error);
+    return {};
+  }
+  Sprite sprite = Decode(result.body);
+  if (sprite) cache.Write(address, result.body);
+  return sprite;
+}
+
+void Pictures::Finish(const std::string& address, const Sprite& sprite) {
+  if (sprite) {
+    // Images keep what they show, and the rest is on disk, so forgetting everything costs little.
+    if (bytesInMemory + sprite.bitmap->pixels.size() > kMaxBytesInMemory) {
+      inMemory.clear();
+      bytesInMemory = 0;
+    }
+    inMemory[address] = sprite;
+    bytesInMemory += sprite.bitmap->pixels.size();
+  }
+  const auto answers = waiting.extract(address);
+  for (const Answer& answer : answers.mapped()) answer(sprite);
+}
+
+}  // namespace orlimar
