@@ -1,0 +1,26 @@
+#include "engine/host/frame_pacer.hpp"
+
+#include <algorithm>
+#include <thread>
+
+namespace orlimar {
+namespace {
+
+constexpr double kMostOwed = 1;
+// A sleep may end late, so the last stretch is waited out awake.
+constexpr double kAwake = 0.0005;
+
+}  // namespace
+
+double FramePacer::Advance(float rate) {
+  const double now = clock.Elapsed();
+  currentFrameTime = std::max(currentFrameTime + 1.0 / std::max(rate, 1.f), now - kMostOwed);
+  return std::max(currentFrameTime - now, 0.0);
+}
+
+void FramePacer::WaitForNextFrame(float rate) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(Advance(rate) - kAwake));
+  while (clock.Elapsed() < currentFrameTime) std::this_thread::yield();
+}
+
+}  // namespace orlimar
