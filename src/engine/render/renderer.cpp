@@ -9,8 +9,8 @@ constexpr Color kBackdrop = Rgb(0x0a0c1f);
 constexpr float kFaintest = 1.f / 512;
 constexpr float kFarthestOverhang = 100;  // units by which a shadow or a tall letter may leave its box
 
-constexpr int kShineBands = 6;  // nested, so that the light is strongest in the middle
-constexpr float kShineStrength = 0.07f;
+constexpr int kShineBands = 18;  // nested, so that the light is strongest in the middle
+constexpr float kShineStrength = 0.02f;
 constexpr float kShineHalfWidth = 0.16f;  // as a share of the way across
 constexpr Vec2 kShineDirection{0.92f, 0.39f};
 
