@@ -36,8 +36,6 @@ class InProcessPeer final : public RoutedPeer {
   }
 
  private:
-  static constexpr char kClosedByServer[] = "closed by the server";
-
   void End(const std::string& reason) {
     ended = true;
     client.closed(reason);

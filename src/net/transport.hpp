@@ -11,6 +11,9 @@ namespace orlimar {
 class EventLoop;
 class Router;
 
+// The reason given for a link that the server closed in good order.
+inline constexpr char kClosedByServer[] = "closed by the server";
+
 // Any of these may be left empty.
 struct LinkEvents {
   std::function<void()> opened;

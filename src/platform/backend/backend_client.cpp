@@ -1,0 +1,141 @@
+#include "platform/backend/backend_client.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "base/crypto.hpp"
+#include "protocol/session.hpp"
+
+namespace orlimar {
+namespace {
+
+using namespace backend;
+
+// Callers try again at once, so this also paces them.
+constexpr double kUnreachableAfter = 1;
+constexpr std::size_t kPushTokenBytes = 16;
+constexpr std::size_t kChangeIdBytes = 12;
+// Leaves room for the envelope. A longer request would end the link each time it was sent.
+constexpr std::size_t kLongestBody = kMaxMessageBytes - 1024;
+
+bool Failed(const Answer& answer, ErrorCode code) { return answer.error && answer.error->code == code; }
+
+bool IsLogin(const Request& request) {
+  return request.call == LoginWithCustomId::kType || request.call == LoginWithSocialToken::kType;
+}
+
+}  // namespace
+
+BackendClient::BackendClient(const Clock& clock, TaskQueue& mainLoop, Connector& connector, std::string address,
+                             std::filesystem::path journalFile)
+    : clock(clock),
+      mainLoop(mainLoop),
+      connector(connector),
+      server(std::move(address)),
+      pushToken(ToHex(SecretBytes(kPushTokenBytes))),
+      timers(clock),
+      journal(std::move(journalFile)),
+      link(timers, connector, JoinAddress(server, kBackendPath), {{kPushHeader, pushToken}}) {
+  link.changed.Connect(*this, [this](ServerLink::State state) { LinkChanged(state); });
+  link.answered.Connect(*this, [this](const Answer& answer) { Answered(answer); });
+  link.pushed.Connect(*this, [this](const TextMap& data) { pushReceived.Raise(data); });
+}
+
+void BackendClient::Update() {
+  if (!std::exchange(networkOn, connector.IsEnabled()) && networkOn) link.RetryNow();
+  timers.RunDue();
+}
+
+// The time comes first so that the server files new ids side by side.
+std::string BackendClient::NewChangeId() const {
+  return fmt::format("{:09x}{}", ToUnixTime(clock.Now()), ToHex(SecretBytes(kChangeIdBytes)));
+}
+
+LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, session.ticket}}; }
+
+void BackendClient::Submit(Request request, const std::string& changeId, OnAnswer done) {
+  const auto refuse = [&](Error error) {
+    if (done) mainLoop.Post(Guard(std::bind_front(done, Answer{.error = std::move(error)})));
+  };
+  if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
+  if (!changeId.empty()) {
+    if (!IsLoggedIn()) return refuse({ErrorCode::kNotAuthenticated, "Nobody is logged in."});
+    request.changeId = changeId;
+    journal.Keep(session.playerId, request);
+  }
+  if (IsLoggedIn() && !IsLogin(request)) request.ticket = session.ticket;
+  Enqueue(std::move(request), std::move(done));
+}
+
+void BackendClient::Enqueue(Request request, OnAnswer done) {
+  const std::int64_t id = request.id = nextId++;
+  Pending& call = pending[id] = {.request = std::move(request), .done = std::move(done)};
+  if (link.Current() == ServerLink::State::kUp) link.Send(call.request);
+  if (link.Current() == ServerLink::State::kDown) StartDeadline(call);
+}
+
+void BackendClient::StartDeadline(Pending& call) {
+  if (call.request.changeId) return;
+  call.deadline = timers.After(kUnreachableAfter,
+                               [this, id = call.request.id] { Answered({.id = id, .error = UnreachableError()}); });
+}
+
+void BackendClient::LinkChanged(ServerLink::State state) {
+  const bool wasUp = std::exchange(linkUp, state == ServerLink::State::kUp);
+  for (auto& [id, call] : pending) {
+    if (call.lost) continue;
+    if (linkUp) {
+      call.deadline.Reset();
+      link.Send(call.request);
+    } else {
+      call.lost = wasUp && !call.request.changeId;
+      StartDeadline(call);
+    }
+  }
+  if (linkUp != wasUp) onlineChanged.Raise(linkUp);
+}
+
+void BackendClient::Answered(const Answer& answer) {
+  auto entry = pending.extract(answer.id);
+  if (!entry) return;
+  Request& request = entry.mapped().request;
+  OnAnswer& done = entry.mapped().done;
+
+  if (request.ticket && Failed(answer, ErrorCode::kNotAuthenticated)) {
+    if (request.changeId) parked.emplace(*request.changeId, std::exchange(done, {}));
+    SessionRefused(request);
+  } else if (request.changeId) {
+    journal.Forget(*request.changeId);
+  } else if (Failed(answer, ErrorCode::kInvalidSocialToken)) {
+    socialTokenRejected.Raise(wire::FromValue<LinkSocialAccount>(request.body).value_or(LinkSocialAccount()).token);
+  } else if (!answer.error && IsLogin(request)) {
+    Adopt(wire::FromValue<Session>(answer.result).value_or(Session()));
+  } else if (!answer.error && request.call == GetInventory::kType && HasUnansweredChange()) {
+    return Enqueue(std::move(request), std::move(done));
+  }
+  if (done) done(answer);
+}
+
+void BackendClient::SessionRefused(const Request& request) {
+  if (request.ticket == session.ticket) ForgetCredentials();
+}
+
+void BackendClient::Adopt(Session next) {
+  const bool otherPlayer = next.playerId != session.playerId;
+  session = std::move(next);
+  for (Request& change : journal.Of(session.playerId)) {
+    change.ticket = session.ticket;
+    const auto [first, last] = parked.equal_range(*change.changeId);
+    if (first == last) Enqueue(change, {});
+    for (auto waiting = first; waiting != last; ++waiting) Enqueue(change, std::move(waiting->second));
+    parked.erase(first, last);
+  }
+  if (otherPlayer) playerChanged.Raise();
+}
+
+bool BackendClient::HasUnansweredChange() const {
+  return std::ranges::any_of(pending, [](const auto& call) { return call.second.request.changeId.has_value(); });
+}
+
+}  // namespace orlimar

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <map>
+
+#include "base/clock.hpp"
+#include "platform/backend/change_journal.hpp"
+#include "platform/backend/outcome.hpp"
+#include "platform/backend/server_link.hpp"
+#include "protocol/backend/functions.hpp"
+
+namespace orlimar {
+
+// The app's client of the backend, and the one place that says whether the app is online. Main loop only.
+//
+//   client.Call(backend::GetInventory{}, Guard([this](const Outcome<backend::Inventory>& inventory) { ... }));
+//
+// It takes the structs of protocol/backend/calls.hpp and functions.hpp. Calls run in the order made. Each is answered
+// once, on the main loop and never before Call returns. Without a link a call waits a second for one and then fails
+// with kUnreachable; while the link is first connecting it waits for that attempt. A login that succeeds becomes the
+// session of all later calls.
+//
+// Changes, the calls marked kChange, are applied exactly once:
+// - Made while logged in, online or not, a change gets a fresh id and is in the journal file before Call returns. From
+//   then on it is the client's: sent again after every lost link and, after a kill, after the next login of the same
+//   player, ahead of any other call. It never fails as unreachable, so the caller keeps no copy.
+// - An error means that it was not applied and is not kept: nobody is logged in, or the server refused it.
+// - To replay a record of your own, take NewChangeId, store it together with what you are about to send, get that onto
+//   the disk, then Replay. Remove both when it is answered. If you find a stored id at the next start, Replay the same
+//   content with it: the server applies an id once. Never reuse an id for other content.
+// - An inventory is never answered while a change made after asking for it is unanswered: it is read again.
+class BackendClient : public Tracked {
+ public:
+  // `server` is "ws://host:port", "wss://host:port" or kBuiltInAddress.
+  BackendClient(const Clock& clock, TaskQueue& mainLoop, Connector& connector, std::string server,
+                std::filesystem::path journalFile);
+
+  // Once a frame.
+  void Update();
+
+  template <typename Request>
+  void Call(const Request& request, OnOutcome<typename Request::Result> done = {}) {
+    Submit(backend::MakeRequest(request), backend::Change<Request> ? NewChangeId() : "", Typed(std::move(done)));
+  }
+
+  template <backend::Change Request>
+  void Replay(const std::string& changeId, const Request& request, OnOutcome<typename Request::Result> done = {}) {
+    Submit(backend::MakeRequest(request), changeId, Typed(std::move(done)));
+  }
+  std::string NewChangeId() const;
+
+  bool IsOnline() const { return link.IsOpen(); }
+  // Stays true while offline. It ends with ForgetCredentials, or when the server no longer knows the session.
+  bool IsLoggedIn() const { return !session.ticket.empty(); }
+  // Empty unless logged in.
+  const std::string& PlayerId() const { return session.playerId; }
+  void ForgetCredentials() { Adopt({}); }
+
+  const std::string& ServerAddress() const { return server; }
+  // What a link to presence, rooms or voice shows to prove the session.
+  LinkHeaders SessionHeaders() const;
+  // Names this device to RegisterPush. New in each run.
+  const std::string& PushToken() const { return pushToken; }
+
+  Signal<bool> onlineChanged;
+  // Another player, or none, is logged in now.
+  Signal<> playerChanged;
+  Signal<const backend::TextMap&> pushReceived;
+  // Raised with the token, before the call's own callback hears kInvalidSocialToken.
+  Signal<const std::string&> socialTokenRejected;
+
+ private:
+  using OnAnswer = std::function<void(const backend::Answer&)>;
+
+  struct Pending {
+    backend::Request request;
+    OnAnswer done;
+    // Runs while there is no link; changes have none.
+    Subscription deadline;
+    // A call that was sent on a link that ended cannot safely be sent again, unless it is a change.
+    bool lost = false;
+  };
+
+  template <typename Result>
+  static OnAnswer Typed(OnOutcome<Result> done) {
+    if (!done) return {};
+    return [done = std::move(done)](const backend::Answer& answer) { done(ToOutcome<Result>(answer)); };
+  }
+
+  void Submit(backend::Request request, const std::string& changeId, OnAnswer done);
+  void Enqueue(backend::Request request, OnAnswer done);
+  void StartDeadline(Pending& call);
+  void LinkChanged(ServerLink::State state);
+  void Answered(const backend::Answer& answer);
+  void SessionRefused(const backend::Request& request);
+  void Adopt(backend::Session next);
+  bool HasUnansweredChange() const;
+
+  const Clock& clock;
+  TaskQueue& mainLoop;
+  Connector& connector;
+  std::string server;
+  std::string pushToken;
+  Timers timers;
+  ChangeJournal journal;
+  ServerLink link;
+  backend::Session session;
+  // By request id, which is the order of the calls.
+  std::map<std::int64_t, Pending> pending;
+  // The callbacks of changes that wait for their player to log in again, by change id.
+  std::multimap<std::string, OnAnswer> parked;
+  std::int64_t nextId = 1;
+  bool linkUp = false;
+  bool networkOn = true;
+};
+
+}  // namespace orlimar

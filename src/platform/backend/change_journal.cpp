@@ -1,0 +1,60 @@
+#include "platform/backend/change_journal.hpp"
+
+#include <algorithm>
+
+#include "base/files.hpp"
+#include "base/log.hpp"
+#include "base/text.hpp"
+
+namespace orlimar {
+
+// An entry a line, so that damage costs only the lines it touches.
+ChangeJournal::ChangeJournal(std::filesystem::path journal) : file(std::move(journal)) {
+  bool damaged = false;
+  for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) {
+    std::optional<Entry> entry = wire::Decode<Entry>(line);
+    if (entry && entry->change.changeId) {
+      entries.push_back(std::move(*entry));
+    } else if (!line.empty()) {
+      damaged = true;
+    }
+  }
+  if (!damaged) return;
+  LogError("{} is damaged: setting it aside and keeping what can be read", file.string());
+  SetAside(file);
+  Save();
+}
+
+void ChangeJournal::Keep(const std::string& playerId, backend::Request change) {
+  if (std::ranges::any_of(entries, [&](const Entry& kept) { return kept.change.changeId == change.changeId; })) return;
+  change.ticket.reset();
+  entries.push_back({playerId, std::move(change)});
+  Save();
+}
+
+void ChangeJournal::Forget(const std::string& changeId) {
+  const auto entry = std::ranges::find_if(entries, [&](const Entry& kept) { return kept.change.changeId == changeId; });
+  if (entry == entries.end()) return;
+  const std::string playerId = entry->playerId;
+  entries.erase(entry);
+  // An answered change that stays in the file is at worst sent again, so a run of answers is saved once.
+  if (std::ranges::count(entries, playerId, &Entry::playerId) == 0) Save();
+}
+
+std::vector<backend::Request> ChangeJournal::Of(const std::string& playerId) const {
+  std::vector<backend::Request> changes;
+  for (const Entry& entry : entries) {
+    if (entry.playerId == playerId) changes.push_back(entry.change);
+  }
+  return changes;
+}
+
+void ChangeJournal::Save() const {
+  std::string text;
+  for (const Entry& entry : entries) text += wire::Encode(entry) + '\n';
+  if (const std::error_code error = WriteFileSafely(file, text)) {
+    LogError("Could not write {}: {}", file.string(), error.message());
+  }
+}
+
+}  // namespace orlimar
