@@ -42,6 +42,7 @@ class CardSet {
  public:
   constexpr CardSet() = default;
   constexpr explicit CardSet(std::span<const Card> cards) {
+#pragma GCC unroll 7
     for (Card card : cards) *this = With(card);
   }
 

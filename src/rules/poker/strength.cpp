@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "rules/poker/helper_methods.hpp"
+
 namespace orlimar::poker {
 namespace {
 
@@ -18,10 +20,6 @@ constexpr float kLowestStraightScore = 435.3571f;
 constexpr float kDrawScore = 450;
 constexpr float kUnmadeScore = 300;
 constexpr double kKickerScale = 10'000'000;
-
-float ReturnPercentage(float value, float lowestValue, float highestValue) {
-  return (value - lowestValue) / (highestValue - lowestValue);
-}
 
 // The kicker sum: the `limit` highest cards outside `excluded`, as the leading digits of a base-13 number that has one
 // digit for each of the cards.

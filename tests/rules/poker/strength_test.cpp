@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/poker/helper_methods.hpp"
 #include "rules/poker/hole.hpp"
 
 namespace orlimar::poker {
 namespace {
+
+static_assert(Remap(3, 2, 6, 100, 20) == 80);
+static_assert(GetNextIndex(4) == 4 && GetNextIndex(5) == 0);
 
 TEST(PokerStrength, BeforeTheFlop) {
   const std::pair<std::string_view, float> cases[] = {{"AS AH", 0.8957f}, {"AS KS", 0.8174f}, {"KH AS", 0.6870f},
