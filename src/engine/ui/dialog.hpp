@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+
+namespace orlimar {
+
+// A panel over a dimmer that keeps touches from the screen behind. It is built hidden.
+class Dialog : public Node {
+ public:
+  Dialog(Node& parent, std::string name, Vec2 panelSize);
+
+  // The standard pop in and out. A dialog with motions of its own uses SetActive and moves `panel`.
+  void Open();
+  void Close();
+  bool IsOpen() const { return IsActive() && !closing; }
+
+  // Along the top of the panel, which leaves its content all below kTitleHeight.
+  static constexpr float kTitleHeight = 76;
+  Label& AddTitle(std::string text = {});
+  // A cross named "close" on the top right corner; the caller says what it does.
+  Button& AddCloseButton();
+
+  Plate& dimmer;
+  Plate& panel;
+
+ private:
+  void ComeToRest();
+
+  Tween motion;
+  bool closing = false;
+};
+
+}  // namespace orlimar
