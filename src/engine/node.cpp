@@ -134,7 +134,8 @@ bool Node::IsShown() const { return active && IsAlive() && (!parent || parent->I
 Vec2 Node::ParentSize() const { return parent ? parent->Size() : GetStage().ViewSize(); }
 
 Vec2 Node::Position() const {
-  return placement.anchor == anchor::kCentre ? placement.position : placement.position + placement.anchor * ParentSize();
+  return placement.anchor == anchor::kCentre ? placement.position
+                                             : placement.position + placement.anchor * ParentSize();
 }
 
 void Node::SetPosition(Vec2 value) {

@@ -32,6 +32,8 @@ constexpr Placement At(float x, float y, float width = 0, float height = 0) { re
 // As large as the parent, less a margin all round.
 constexpr Placement Filling(float margin = 0) { return {.size = {-2 * margin, -2 * margin}, .stretch = {1, 1}}; }
 // As wide as the parent.
-constexpr Placement Across(float y, float height) { return {.position = {0, y}, .size = {0, height}, .stretch = {1, 0}}; }
+constexpr Placement Across(float y, float height) {
+  return {.position = {0, y}, .size = {0, height}, .stretch = {1, 0}};
+}
 
 }  // namespace orlimar

@@ -21,7 +21,8 @@ Button::Button(Node& parent, std::string name, const ButtonStyle& style, std::st
     : Node(parent, std::move(name)),
       face(AddChild<Plate>("face", Filling(), style.plate)),
       icon(face.AddChild<Image>("icon")),
-      label(face.AddChild<Label>("label", {.size = -2.f * kTextMargin, .stretch = {1, 1}}, style.text, std::move(text))),
+      label(
+          face.AddChild<Label>("label", {.size = -2.f * kTextMargin, .stretch = {1, 1}}, style.text, std::move(text))),
       light(face.AddChild<Plate>("light", Filling(), style.plate)) {
   SetStyle(style);
   light.SetActive(false);

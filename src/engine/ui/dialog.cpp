@@ -26,7 +26,8 @@ void Dialog::Open() {
   ComeToRest();
   SetOpacity(0);
   panel.SetScale(kSmallScale);
-  motion = Sequence(*this).Join(FadeTo(*this, 1, kCloseSeconds)).Join(ScaleTo(panel, 1, kOpenSeconds).Ease(ease::OutBack));
+  motion =
+      Sequence(*this).Join(FadeTo(*this, 1, kCloseSeconds)).Join(ScaleTo(panel, 1, kOpenSeconds).Ease(ease::OutBack));
   SetActive(true);
 }
 
@@ -52,8 +53,10 @@ void Dialog::ComeToRest() {
 
 Label& Dialog::AddTitle(std::string text) {
   const float width = panel.Size().x - 2 * kTitleMargin;
-  AddPlate(panel, "rule", At(0, -kTitleHeight, width + kTitleMargin, 1).From(anchor::kTop), theme::Flat(theme::kHairline));
-  return AddLabel(panel, "title", At(0, -kTitleHeight / 2 - 2, width, 52).From(anchor::kTop), theme::kTitle, std::move(text));
+  AddPlate(panel, "rule", At(0, -kTitleHeight, width + kTitleMargin, 1).From(anchor::kTop),
+           theme::Flat(theme::kHairline));
+  return AddLabel(panel, "title", At(0, -kTitleHeight / 2 - 2, width, 52).From(anchor::kTop), theme::kTitle,
+                  std::move(text));
 }
 
 Button& Dialog::AddCloseButton() {

@@ -70,11 +70,12 @@ void Particles::Emit(int count) {
 void Particles::Draw(DrawList& list, DrawItem& item) const {
   for (const Particle& particle : particles) {
     const float opacity = std::min((1 - particle.age / particle.life) / kFadingShare, 1.f);
-    list.items.push_back({.paint = &paint,
-                          .toCanvas = item.toCanvas * Affine::Of(particle.position, particle.angle, Vec2(particle.scale)),
-                          .size = Vec2(style.size),
-                          .tint = item.tint * particle.color.WithAlpha(particle.color.a * opacity),
-                          .clip = item.clip});
+    list.items.push_back(
+        {.paint = &paint,
+         .toCanvas = item.toCanvas * Affine::Of(particle.position, particle.angle, Vec2(particle.scale)),
+         .size = Vec2(style.size),
+         .tint = item.tint * particle.color.WithAlpha(particle.color.a * opacity),
+         .clip = item.clip});
   }
 }
 

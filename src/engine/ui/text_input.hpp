@@ -5,7 +5,8 @@
 
 namespace orlimar {
 
-// One line of typed or pasted text, edited at its end. A press on it gives it the keyboard; one elsewhere takes it away.
+// One line of typed or pasted text, edited at its end. A press on it gives it the keyboard; one elsewhere takes it
+// away.
 class TextInput : public Plate {
  public:
   TextInput(Node& parent, std::string name, std::string hint = {});

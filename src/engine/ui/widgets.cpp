@@ -10,7 +10,9 @@ Placement WithDefaultSize(Placement where, Vec2 size) {
 
 }  // namespace
 
-Node& AddGroup(Node& parent, std::string name, const Placement& where) { return parent.AddChild(std::move(name), where); }
+Node& AddGroup(Node& parent, std::string name, const Placement& where) {
+  return parent.AddChild(std::move(name), where);
+}
 
 Image& AddImage(Node& parent, std::string name, const Placement& where, Sprite sprite) {
   return parent.AddChild<Image>(std::move(name), where, std::move(sprite));
