@@ -67,7 +67,8 @@ def card_receiving(random):
 
 @clip(QUIET)
 def card_dealonebyone(random):
-    return mix(*[(0.3 * i, random.uniform(0.7, 1), card(random, random.uniform(0.8, 1.1))) for i in range(13)])
+    return mix(*[(0.06 * i, random.uniform(0.7, 1), mix((0, 1, snap(random, 0.04, 3000 - 90 * i)), (0, 0.25, wood(320))))
+                 for i in range(13)])
 
 
 @clip(MODERATE)

@@ -1,0 +1,118 @@
+#include "platform/pictures/pictures.hpp"
+
+#include <gmock/gmock.h>
+
+#include "base/files.hpp"
+#include "platform/pictures/web_fetch.hpp"
+#include "support/temp_folder.hpp"
+#include "support/web_site.hpp"
+
+namespace orlimar {
+namespace {
+
+using testing::HasSubstr;
+
+class PicturesTest : public testing::Test {
+ protected:
+  Sprite Load(const std::string& address) {
+    std::optional<Sprite> answer;
+    pictures->Load(address, [&](const Sprite& sprite) { answer = sprite; });
+    EXPECT_TRUE(RunTasksUntil(mainLoop, [&] { return answer.has_value(); }));
+    return answer.value_or(Sprite());
+  }
+  void Restart() { pictures.emplace(mainLoop, folder.Path()); }
+
+  TempFolder folder;
+  TaskQueue mainLoop;
+  WebSite site{{{"/red.png", WebSite::Page(SmallPng())},
+                {"/moved", WebSite::Redirection("/red.png")},
+                {"/local", WebSite::Redirection("file://" + (folder / "private.png").string())},
+                {"/circle", WebSite::Redirection("/circle")},
+                {"/words", WebSite::Page("not a picture")},
+                {"/huge", WebSite::Page(SmallPng() + std::string(FetchLimits().maxBytes, ' '))},
+                {"/silent", ""}}};
+  std::optional<Pictures> pictures{std::in_place, mainLoop, folder.Path()};
+};
+
+TEST_F(PicturesTest, PackedArtComesAtOnceAndOnlyFromTheArtFolder) {
+  Sprite shown;
+  pictures->Load("art:cards/AS", [&](const Sprite& sprite) { shown = sprite; });
+  EXPECT_EQ(shown, Sprite("cards/AS"));
+  EXPECT_EQ(pictures->Find("art:cards/AS.jpg"), Sprite("cards/AS"));
+
+  const std::string absolute = "art:" + (AssetFolder() / "art/cards/AS").string();
+  for (const char* address : {"art:", "art:cards/none", "art:../art/cards/AS", absolute.c_str(), "cards/AS", ""}) {
+    EXPECT_FALSE(Load(address)) << address;
+  }
+}
+
+TEST_F(PicturesTest, DownloadsOnceForEveryoneAndAcrossRuns) {
+  const std::string address = site.Address("/red.png");
+  Sprite first;
+  pictures->Load(address, [&](const Sprite& sprite) { first = sprite; });
+  EXPECT_FALSE(first);
+  const Sprite second = Load(address);
+  ASSERT_TRUE(second.bitmap);
+  EXPECT_EQ(second.bitmap->width, 3);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(pictures->Find(address), second);
+
+  Restart();
+  EXPECT_TRUE(Load(address));
+  EXPECT_EQ(site.Requests(), 1);
+
+  const auto cached = folder / "pictures" / ToHex(Sha256(address));
+  ASSERT_EQ(ReadFile(cached), SmallPng());
+  ASSERT_FALSE(WriteFileSafely(cached, "damaged"));
+  Restart();
+  EXPECT_TRUE(Load(address));
+  EXPECT_EQ(ReadFile(cached), SmallPng());
+}
+
+TEST_F(PicturesTest, FollowsTheWebOnlyAndKeepsNothingBad) {
+  ASSERT_FALSE(WriteFileSafely(folder / "private.png", SmallPng()));
+  EXPECT_FALSE(Load("file://" + (folder / "private.png").string()));
+  for (const char* path : {"/local", "/circle", "/words", "/huge", "/absent"}) {
+    EXPECT_FALSE(Load(site.Address(path))) << path;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "pictures"));
+  EXPECT_TRUE(Load(site.Address("/moved")));
+}
+
+TEST_F(PicturesTest, EndsInTheMiddleOfADownloadWithoutAnswering) {
+  pictures->Load(site.Address("/silent"), [](const Sprite&) { ADD_FAILURE(); });
+  ASSERT_TRUE(RunTasksUntil(mainLoop, [&] { return site.Requests() == 1; }));
+  pictures.reset();
+  mainLoop.RunAll();
+}
+
+TEST_F(PicturesTest, AFullCacheDropsWhatWasUnusedLongest) {
+  PictureCache cache(folder / "small", 25);
+  for (const auto& [address, age] : {std::pair("used again", 2), std::pair("unused", 1)}) {
+    cache.Write(address, "ten bytes.");
+    std::filesystem::last_write_time(folder / "small" / ToHex(Sha256(address)),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(age));
+  }
+  EXPECT_TRUE(cache.Read("used again"));
+  cache.Write("new", "ten bytes.");
+  EXPECT_FALSE(cache.Read("unused"));
+  EXPECT_TRUE(cache.Read("used again"));
+  EXPECT_TRUE(cache.Read("new"));
+}
+
+TEST_F(PicturesTest, WebFetchGivesTheBodyOrSaysWhyNot) {
+  WebFetch web(mainLoop);
+  const auto get = [&](const char* path, FetchLimits limits) {
+    std::optional<FetchResult> answer;
+    web.Get(site.Address(path), limits, [&](const FetchResult& result) { answer = result; });
+    RunTasksUntil(mainLoop, [&] { return answer.has_value(); });
+    return answer.value();
+  };
+  EXPECT_EQ(get("/words", {}).body, "not a picture");
+  EXPECT_THAT(get("/absent", {}).error, HasSubstr("404"));
+  EXPECT_THAT(get("/words", {.maxBytes = 5}).error, HasSubstr("too large"));
+  EXPECT_THAT(get("/silent", {.timeoutSeconds = 0.05}).error, HasSubstr("Timeout"));
+}
+
+}  // namespace
+}  // namespace orlimar
