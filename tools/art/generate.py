@@ -3,10 +3,24 @@
 
 from pathlib import Path
 
+import avatars
+import backgrounds
 import brand
 import cards
+import chips
+import effects
+import flags
+import frames
+import gifts
+import icons
+import menu
+import prizes
+import tables
+import wheel
 
-FAMILIES = (brand, cards)
+FAMILIES = (
+    avatars, backgrounds, brand, cards, chips, effects, flags, frames, gifts, icons, menu, prizes, tables, wheel,
+)
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 
 
