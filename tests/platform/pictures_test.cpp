@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/files.hpp"
+#include "engine/stage.hpp"
+#include "platform/pictures/show_picture.hpp"
 #include "platform/pictures/web_fetch.hpp"
 #include "support/temp_folder.hpp"
 #include "support/web_site.hpp"
@@ -112,6 +114,66 @@ TEST_F(PicturesTest, WebFetchGivesTheBodyOrSaysWhyNot) {
   EXPECT_THAT(get("/absent", {}).error, HasSubstr("404"));
   EXPECT_THAT(get("/words", {.maxBytes = 5}).error, HasSubstr("too large"));
   EXPECT_THAT(get("/silent", {.timeoutSeconds = 0.05}).error, HasSubstr("Timeout"));
+}
+
+class ShowPictureTest : public PicturesTest {
+ protected:
+  ShowPictureTest() { stage.Provide(*pictures); }
+  ~ShowPictureTest() override { EXPECT_EQ(stage.faults.Count(), 0); }
+  Image& AddImage() { return stage.scenes.Kept().AddChild<Image>("picture"); }
+
+  ManualClock clock;
+  Random random{1};
+  Stage stage{clock, random, mainLoop};
+  std::string red = site.Address("/red.png");
+};
+
+TEST_F(ShowPictureTest, ShowsThePlaceholderAndThenFadesThePictureIn) {
+  Image& image = AddImage();
+  image.SetOpacity(0.8f);
+  ShowPicture(image, red, {.placeholder = "coin", .fadeSeconds = 0.3f});
+  EXPECT_EQ(image.GetSprite(), Sprite("coin"));
+  const Sprite loaded = Load(red);
+  EXPECT_EQ(image.GetSprite(), loaded);
+  stage.RunFrame(0.1);
+  EXPECT_THAT(image.Opacity(), testing::AllOf(testing::Gt(0), testing::Lt(0.8f)));
+
+  ShowPicture(image, "art:cards/AS");
+  EXPECT_EQ(image.GetSprite(), Sprite("cards/AS"));
+  EXPECT_FLOAT_EQ(image.Opacity(), 0.8f);
+}
+
+TEST_F(ShowPictureTest, ALateAnswerLeavesAnImageThatHasMovedOn) {
+  Image& askedAgain = AddImage();
+  Image& setByHand = AddImage();
+  Image& gone = AddImage();
+  for (Image* image : {&askedAgain, &setByHand, &gone}) ShowPicture(*image, red);
+  ShowPicture(askedAgain, site.Address("/absent"));
+  setByHand.SetSprite("coin");
+  gone.Destroy();
+  ASSERT_TRUE(Load(red));
+  EXPECT_FALSE(askedAgain.GetSprite());
+  EXPECT_EQ(setByHand.GetSprite(), Sprite("coin"));
+}
+
+TEST_F(ShowPictureTest, AFailureCallsBackLaterAndMayAskForAnotherPicture) {
+  Image& image = AddImage();
+  ShowPicture(image, "", {.onError = [&] { ShowPicture(image, "art:coin"); }});
+  EXPECT_FALSE(image.GetSprite());
+  stage.RunFrame(0.02);
+  EXPECT_EQ(image.GetSprite(), Sprite("coin"));
+}
+
+TEST_F(ShowPictureTest, AnUncachedPictureIsFetchedAfreshAndNotKept) {
+  Image& image = AddImage();
+  const auto showUncached = [&] {
+    ShowPicture(image, red, {.placeholder = "coin", .cached = false});
+    return RunTasksUntil(mainLoop, [&] { return image.GetSprite().bitmap != nullptr; });
+  };
+  EXPECT_TRUE(showUncached());
+  EXPECT_TRUE(Load(red));
+  EXPECT_TRUE(showUncached());
+  EXPECT_EQ(site.Requests(), 3);
 }
 
 }  // namespace

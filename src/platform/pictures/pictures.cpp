@@ -35,17 +35,21 @@ Sprite Pictures::Find(const std::string& address) const {
   return found == inMemory.end() ? Sprite() : found->second;
 }
 
-void Pictures::Load(const std::string& address, Answer onAnswer) {
-  if (const Sprite sprite = Find(address)) return onAnswer(sprite);
+void Pictures::Load(const std::string& address, Answer onAnswer, bool cached) {
+  if (const Sprite sprite = Find(address); sprite && (cached || !sprite.bitmap)) return onAnswer(sprite);
 
-  std::vector<Answer>& answers = waiting[address];
+  const Request request{address, cached};
+  std::vector<Answer>& answers = waiting[request];
   answers.push_back(std::move(onAnswer));
   if (answers.size() > 1) return;
 
-  auto finish = Guard([this, address](const Sprite& sprite) { Finish(address, sprite); });
-  if (!IsWebAddress(address)) return mainLoop.Post(std::bind_front(finish, Sprite()));
+  auto finish = Guard([this, request](const Sprite& sprite) { Finish(request, sprite); });
+  if (!IsWebAddress(address)) {
+    LogInfo("A picture did not load: its address is neither packed art nor on the web");
+    return mainLoop.Post(std::bind_front(finish, Sprite()));
+  }
   workers.Post(
-      [this, address, finish](std::stop_token stop) { mainLoop.Post(std::bind_front(finish, Fetch(address, stop))); });
+      [this, request, finish](std::stop_token stop) { mainLoop.Post(std::bind_front(finish, Fetch(request, stop))); });
 }
 
 Sprite Pictures::Decode(std::string_view bytes) {
@@ -57,31 +61,31 @@ Sprite Pictures::Decode(std::string_view bytes) {
   }
 }
 
-Sprite Pictures::Fetch(const std::string& address, std::stop_token stop) {
-  if (const auto cached = cache.Read(address)) {
-    if (Sprite sprite = Decode(*cached)) return sprite;
+Sprite Pictures::Fetch(const Request& request, std::stop_token stop) {
+  if (const auto kept = request.cached ? cache.Read(request.address) : std::nullopt) {
+    if (Sprite sprite = Decode(*kept)) return sprite;
   }
-  const FetchResult result = Download(address, {}, stop);
+  const FetchResult result = Download(request.address, {}, stop);
   if (!result.Ok()) {
     LogInfo("A picture did not load: {}", result.error);
     return {};
   }
   Sprite sprite = Decode(result.body);
-  if (sprite) cache.Write(address, result.body);
+  if (sprite && request.cached) cache.Write(request.address, result.body);
   return sprite;
 }
 
-void Pictures::Finish(const std::string& address, const Sprite& sprite) {
-  if (sprite) {
+void Pictures::Finish(const Request& request, const Sprite& sprite) {
+  if (sprite && request.cached) {
     // Images keep what they show, and the rest is on disk, so forgetting everything costs little.
     if (bytesInMemory + sprite.bitmap->pixels.size() > kMaxBytesInMemory) {
       inMemory.clear();
       bytesInMemory = 0;
     }
-    inMemory[address] = sprite;
+    inMemory[request.address] = sprite;
     bytesInMemory += sprite.bitmap->pixels.size();
   }
-  const auto answers = waiting.extract(address);
+  const auto answers = waiting.extract(request);
   for (const Answer& answer : answers.mapped()) answer(sprite);
 }
 

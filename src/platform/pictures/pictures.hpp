@@ -30,21 +30,28 @@ class Pictures : public Tracked {
 
   // The picture if it can be had at once, being packed or in memory; otherwise an empty sprite.
   Sprite Find(const std::string& address) const;
-  // Answers inside the call with what Find gives; anything else, a failure too, comes later on the main loop.
-  void Load(const std::string& address, Answer onAnswer);
+  // Answers inside the call with what Find gives; anything else, a failure too, comes later on the main loop. Unless
+  // `cached`, a web picture is downloaded afresh and not kept.
+  void Load(const std::string& address, Answer onAnswer, bool cached = true);
 
   // The bytes of a picture file as a sprite; empty if they are no picture, or too large a one.
   static Sprite Decode(std::string_view bytes);
 
  private:
-  Sprite Fetch(const std::string& address, std::stop_token stop);
-  void Finish(const std::string& address, const Sprite& sprite);
+  struct Request {
+    std::string address;
+    bool cached;
+    auto operator<=>(const Request&) const = default;
+  };
+
+  Sprite Fetch(const Request& request, std::stop_token stop);
+  void Finish(const Request& request, const Sprite& sprite);
 
   TaskQueue& mainLoop;
   PictureCache cache;
   std::map<std::string, Sprite> inMemory;
   std::size_t bytesInMemory = 0;
-  std::map<std::string, std::vector<Answer>> waiting;
+  std::map<Request, std::vector<Answer>> waiting;
   Workers workers;  // last, so that its jobs end before what they use
 };
 
