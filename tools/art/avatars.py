@@ -6,15 +6,39 @@ from 14, except that 26 to 35 are the robots.
 
 import attire as a
 from faces import BLOND, BROWN, CHESTNUT, COCOA, DEEP, FAIR, HENNA, HONEY, JET, SILVER, TAN, WHEAT
-from motifs import (AMETHYST, EMERALD, GOLD_FLAT, INK, IVORY, MAROON, NAVY, RED, ROSE, RUBY, SAFFRON, SAPPHIRE, TEAL,
-                    WHITE)
+from motifs import (
+    AMETHYST,
+    EMERALD,
+    GOLD_FLAT,
+    INK,
+    IVORY,
+    MAROON,
+    NAVY,
+    RED,
+    ROSE,
+    RUBY,
+    SAFFRON,
+    SAPPHIRE,
+    TEAL,
+    WHITE,
+)
 from people import man, woman
 from robots import ROBOTS
 from svg import around, circle, darker, document, lighter, linear, path, place, radial, rect, sector
 
 SIZE = 200
 SKY, SUN, MINT, PEACH, LILAC, PINK, AQUA, LEAF, CORAL, DUSK = (
-    "#7cc8f0", "#ffcf5c", "#86dfb4", "#ffb38a", "#bfa3f5", "#ff9fba", "#5fd3d6", "#b5dc6c", "#ff8672", "#8497e8")
+    "#7cc8f0",
+    "#ffcf5c",
+    "#86dfb4",
+    "#ffb38a",
+    "#bfa3f5",
+    "#ff9fba",
+    "#5fd3d6",
+    "#b5dc6c",
+    "#ff8672",
+    "#8497e8",
+)
 SLATE, DENIM, PLUM, STRAW = "#3a4258", "#3f68a0", "#8e2a62", "#d9b36c"
 
 PEOPLE = {
@@ -30,7 +54,10 @@ PEOPLE = {
     10: (woman(BROWN, "bun", JET, a.blouse(ROSE, GOLD_FLAT), a.HOOPS + a.hair_flowers(WHITE), PLUM), MINT),
     11: (woman(FAIR, "wavy", CHESTNUT, a.blouse(EMERALD, IVORY), a.STUDS, mouth="grin", iris="#3d7a4e"), LILAC),
     12: (woman(TAN, "braid", COCOA, a.kurta(AMETHYST, GOLD_FLAT), a.BINDI + a.STUDS), PEACH),
-    13: (man(BROWN, "bald", SILVER, a.kurta(IVORY, MAROON), a.glasses(SLATE, 11), beard="moustache", jaw="round"), DUSK),
+    13: (
+        man(BROWN, "bald", SILVER, a.kurta(IVORY, MAROON), a.glasses(SLATE, 11), beard="moustache", jaw="round"),
+        DUSK,
+    ),
     14: (woman(HONEY, "tail", COCOA, a.hoodie(SAPPHIRE, WHITE), a.headband(ROSE), mouth="grin"), LEAF),
     15: (man(TAN, "crop", JET, a.shirt(EMERALD, RED), a.cap(RED), beard="stubble", mouth="grin"), SKY),
     16: (woman(TAN, None, JET, a.tee(SLATE, SLATE), a.headscarf(MAROON) + a.glasses(GOLD_FLAT, 10)), SUN),
@@ -43,8 +70,17 @@ PEOPLE = {
     23: (man(WHEAT, "crop", COCOA, a.hoodie(SLATE, SUN), a.beanie(TEAL), beard="stubble"), SUN),
     24: (woman(HONEY, "swept", HENNA, a.shirt(DENIM, SKY), a.sunglasses(PLUM) + a.HOOPS), MINT),
     25: (man(TAN, "crop", SILVER, a.kurta(NAVY, IVORY), a.skullcap(MAROON), beard="long"), AQUA),
-    36: (woman(WHEAT, "long", JET, a.sari(RED, MAROON), a.CHOKER + a.BROW_JEWEL + a.NOSE_RING + a.BELL_EARRINGS,
-               behind=a.veil(RED)), MINT),
+    36: (
+        woman(
+            WHEAT,
+            "long",
+            JET,
+            a.sari(RED, MAROON),
+            a.CHOKER + a.BROW_JEWEL + a.NOSE_RING + a.BELL_EARRINGS,
+            behind=a.veil(RED),
+        ),
+        MINT,
+    ),
     37: (man(HONEY, "crop", JET, a.robe(IVORY, RED), a.jewelled_turban(ROSE, EMERALD, WHITE), beard="moustache"), DUSK),
     38: (woman(FAIR, "lob", BLOND, a.suit(SLATE, ROSE), a.STUDS, iris=DENIM), CORAL),
     39: (man(TAN, "crop", COCOA, a.shirt(DENIM, IVORY), a.hat(STRAW, MAROON), beard="curled"), LEAF),
@@ -60,7 +96,10 @@ PEOPLE = {
     49: (man(BROWN, "crop", JET, a.sashed(NAVY, RED), a.helmet(RED), beard="curled"), SUN),
     50: (woman(BROWN, None, JET, a.tee(AMETHYST, AMETHYST), a.headscarf(SUN), PLUM, mouth="grin"), DUSK),
     51: (man(TAN, "crop", COCOA, a.robe(AMETHYST, IVORY), a.crown(RED, RUBY), beard="royal"), MINT),
-    52: (woman(HONEY, "wavy", COCOA, a.blouse(SAPPHIRE, GOLD_FLAT), a.tiara(SAPPHIRE, 7) + a.CHOKER + a.BELL_EARRINGS), PINK),
+    52: (
+        woman(HONEY, "wavy", COCOA, a.blouse(SAPPHIRE, GOLD_FLAT), a.tiara(SAPPHIRE, 7) + a.CHOKER + a.BELL_EARRINGS),
+        PINK,
+    ),
 }
 FIRST_ROBOT = 26
 
@@ -92,20 +131,33 @@ WOMEN = (
     woman(TAN, "long", COCOA, a.blouse(ROSE, IVORY), a.NOSE_RING + a.HOOPS, behind=a.veil(SAFFRON)),
     woman(DEEP, "wavy", JET, a.suit(PLUM, INK), a.HOOPS, mouth="grin"),
 )
-DEALER = woman(HONEY, "bun", COCOA, a.waistcoat(MAROON, INK) + rect(120, 196, 20, 7, GOLD_FLAT, 2),
-               a.BELL_EARRINGS + a.hair_flowers(IVORY), mouth="grin")
+DEALER = woman(
+    HONEY,
+    "bun",
+    COCOA,
+    a.waistcoat(MAROON, INK) + rect(120, 196, 20, 7, GOLD_FLAT, 2),
+    a.BELL_EARRINGS + a.hair_flowers(IVORY),
+    mouth="grin",
+)
 
 _SCENERY = (
-    rect(0, 0, SIZE, SIZE, linear("#6fbdf2", "#e2f4ff")) + rect(0, 108, SIZE, 40, linear("#2b93c4", "#7fdbe0"))
+    rect(0, 0, SIZE, SIZE, linear("#6fbdf2", "#e2f4ff"))
+    + rect(0, 108, SIZE, 40, linear("#2b93c4", "#7fdbe0"))
     + path("M0 146Q100 132 200 144V200H0Z", "#f0d9a4"),
-    rect(0, 0, SIZE, SIZE, linear("#a9dcf5", "#f1f9dc")) + circle(14, 84, 48, "#5fae62") + circle(190, 70, 52, "#74bd6a")
-    + circle(160, 122, 36, "#459653") + rect(0, 134, SIZE, 66, "#8cc760"),
+    rect(0, 0, SIZE, SIZE, linear("#a9dcf5", "#f1f9dc"))
+    + circle(14, 84, 48, "#5fae62")
+    + circle(190, 70, 52, "#74bd6a")
+    + circle(160, 122, 36, "#459653")
+    + rect(0, 134, SIZE, 66, "#8cc760"),
     rect(0, 0, SIZE, SIZE, linear("#8468c4", "#ff9a76", "#ffd58a"))
     + path("M0 104H16V78H38V116H60V96H140V110H158V68H178V98H200V200H0Z", "#5d4a8c", fill_opacity=0.7),
-    rect(0, 0, SIZE, SIZE, linear("#b9773f", "#6e3b3a")) + "".join(
+    rect(0, 0, SIZE, SIZE, linear("#b9773f", "#6e3b3a"))
+    + "".join(
         circle(x, y, radius, "#ffe3a1", fill_opacity=0.4)
-        for x, y, radius in ((26, 60, 15), (48, 30, 10), (160, 44, 17), (178, 88, 11), (22, 112, 10), (166, 124, 14))),
-    rect(0, 0, SIZE, SIZE, linear("#8cc4ee", "#fdf1dc")) + path("M0 110L30 70L90 130L168 60L200 96V200H0Z", "#7f9cc4")
+        for x, y, radius in ((26, 60, 15), (48, 30, 10), (160, 44, 17), (178, 88, 11), (22, 112, 10), (166, 124, 14))
+    ),
+    rect(0, 0, SIZE, SIZE, linear("#8cc4ee", "#fdf1dc"))
+    + path("M0 110L30 70L90 130L168 60L200 96V200H0Z", "#7f9cc4")
     + path("M0 140Q50 104 100 140T200 124V200H0Z", "#5c9e7a"),
 )
 
@@ -118,13 +170,19 @@ def _avatar(bust, colour):
 
 def _photograph(person, index):
     lean = (-6, 4, -3, 7)[index % 4]
-    return document(SIZE, SIZE, _SCENERY[index % len(_SCENERY)],
-                    place(place(person.draw(), -100, -100), 100 + lean, 99, 0.98, lean))
+    return document(
+        SIZE, SIZE, _SCENERY[index % len(_SCENERY)], place(place(person.draw(), -100, -100), 100 + lean, 99, 0.98, lean)
+    )
 
 
 def _silhouette():
-    return document(SIZE, SIZE, rect(0, 0, SIZE, SIZE, linear("#59629e", "#303768")), circle(100, 82, 38, "#c3c9ea"),
-                    path("M26 200C26 108 174 108 174 200Z", "#c3c9ea"))
+    return document(
+        SIZE,
+        SIZE,
+        rect(0, 0, SIZE, SIZE, linear("#59629e", "#303768")),
+        circle(100, 82, 38, "#c3c9ea"),
+        path("M26 200C26 108 174 108 174 200Z", "#c3c9ea"),
+    )
 
 
 def pictures():

@@ -19,7 +19,20 @@ import tables
 import wheel
 
 FAMILIES = (
-    avatars, backgrounds, brand, cards, chips, effects, flags, frames, gifts, icons, menu, prizes, tables, wheel,
+    avatars,
+    backgrounds,
+    brand,
+    cards,
+    chips,
+    effects,
+    flags,
+    frames,
+    gifts,
+    icons,
+    menu,
+    prizes,
+    tables,
+    wheel,
 )
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 

@@ -53,10 +53,12 @@ ICONS = {
     "info": _ring() + _dot(24, 15) + _stroke("M24 23V34"),
     "help": _ring() + _dot(24, 34.5) + _stroke("M18 18.5C19 11 31 12 30 19C29.5 23 24 23 24 27.5"),
     "emote": _ring() + _dot(17.5, 20, 3) + _dot(30.5, 20, 3) + _stroke("M16 29Q24 38 32 29"),
-    "chat": _stroke("M11 8H37Q43 8 43 14V28Q43 34 37 34H23L13 42V34H11Q5 34 5 28V14Q5 8 11 8Z") + _dot(15, 21)
-            + _dot(24, 21) + _dot(33, 21),
+    "chat": _stroke("M11 8H37Q43 8 43 14V28Q43 34 37 34H23L13 42V34H11Q5 34 5 28V14Q5 8 11 8Z")
+    + _dot(15, 21)
+    + _dot(24, 21)
+    + _dot(33, 21),
     "gift": _solid("M6 17H21V24H6ZM27 17H42V24H27ZM9 29H21V42H9ZM27 29H39V42H27Z")
-            + _stroke("M24 15C21 1 7 8 16 14H32C41 8 27 1 24 15"),
+    + _stroke("M24 15C21 1 7 8 16 14H32C41 8 27 1 24 15"),
     "mic": _MIC,
     "mic_off": place(_MIC, opacity=0.6) + _SLASH,
     "speaker": _SPEAKER + _stroke("M31 18Q36 24 31 30M37 11Q49 24 37 37"),
@@ -75,8 +77,8 @@ ICONS = {
     "edit": _solid("M7 41L9 31L27 13L35 21L17 39ZM31 9L35 5L43 13L39 17Z"),
     "copy": _box(17, 16, 24, 26) + _stroke("M10 32Q7 32 7 28V10Q7 6 11 6H27Q31 6 31 9"),
     "paste": _box(9, 9, 30, 34) + rect(16, 3, 16, 11, WHITE, 3) + _stroke("M17 24H31M17 33H27"),
-    "lock": _stroke("M15 22V15C15 3 33 3 33 15V22") + _solid("M9 22H39V42H9ZM20 30Q20 33 22 34V38H26V34Q28 33 28 30"
-                                                             "C28 25 20 25 20 30Z"),
+    "lock": _stroke("M15 22V15C15 3 33 3 33 15V22")
+    + _solid("M9 22H39V42H9ZM20 30Q20 33 22 34V38H26V34Q28 33 28 30" "C28 25 20 25 20 30Z"),
     "play": _solid("M14 8L41 24L14 40Z"),
     "pause": _solid("M12 9H19V39H12ZM29 9H36V39H29Z"),
     "video": _box(5, 9, 38, 30, 6) + _solid("M20 18L31 24L20 30Z"),
@@ -84,7 +86,8 @@ ICONS = {
     "undo": _stroke("M17 8L7 18L17 28M8 18H29C45 18 45 40 29 40H18"),
     "sort": _stroke("M15 40V8M6 17L15 8L24 17M33 8V40M24 31L33 40L42 31"),
     "eye": _stroke("M4 24C14 7 34 7 44 24C34 41 14 41 4 24Z") + _dot(24, 24, 6.5),
-    "trophy": _solid("M14 6H34V18C34 33 14 33 14 18Z") + _stroke("M13 11H6Q6 23 16 24M35 11H42Q42 23 32 24M24 30V40M15 41H33"),
+    "trophy": _solid("M14 6H34V18C34 33 14 33 14 18Z")
+    + _stroke("M13 11H6Q6 23 16 24M35 11H42Q42 23 32 24M24 30V40M15 41H33"),
     "crown": _solid("M9 33L5 13L16 22L24 8L32 22L43 13L39 33Z") + _stroke("M10 40H38"),
     "clock": _ring() + _stroke("M24 13V25L32 29"),
     "key": _ring(15, 33, 9) + _stroke("M22 26L40 8M37 11L43 17M30 18L35 23"),
@@ -95,8 +98,11 @@ ICONS = {
     "warning": _stroke("M24 6L44 41H4ZM24 19V28") + _dot(24, 34.5),
     "online": _WAVES,
     "offline": place(_WAVES, opacity=0.6) + _SLASH,
-    "robot": _box(9, 15, 30, 26, 7) + _stroke("M24 14V8M3 25V31M45 25V31M20 34H28") + _dot(24, 6, 3.6) + _dot(18, 25, 3.2)
-             + _dot(30, 25, 3.2),
+    "robot": _box(9, 15, 30, 26, 7)
+    + _stroke("M24 14V8M3 25V31M45 25V31M20 34H28")
+    + _dot(24, 6, 3.6)
+    + _dot(18, 25, 3.2)
+    + _dot(30, 25, 3.2),
     "bell": _solid("M7 35Q12 30 12 21C12 3 36 3 36 21Q36 30 41 35ZM20 40H28C27 45 21 45 20 40Z") + _dot(24, 6),
     "shop": _stroke("M10 16H38L41 42H7ZM17 22V13C17 3 31 3 31 13V22"),
     "link": _stroke("M22 13L26 9C35 1 47 13 39 22L35 26M26 35L22 39C13 47 1 35 9 26L13 22M18 30L30 18"),

@@ -21,11 +21,18 @@ class Person:
     iris: str = "#5a3018"
 
     def draw(self):
-        return (self.behind + faces.hair_behind(self.hair, self.hair_colour) + faces.neck(self.skin) + self.clothes
-                + faces.head(self.skin, self.jaw)
-                + faces.eyes(self.iris, darker(self.hair_colour, 0.3), feminine=self.lipstick is not None)
-                + faces.mouth(self.mouth, self.skin, self.lipstick) + faces.beard(self.beard, self.hair_colour)
-                + faces.hair_in_front(self.hair, self.hair_colour) + self.worn)
+        return (
+            self.behind
+            + faces.hair_behind(self.hair, self.hair_colour)
+            + faces.neck(self.skin)
+            + self.clothes
+            + faces.head(self.skin, self.jaw)
+            + faces.eyes(self.iris, darker(self.hair_colour, 0.3), feminine=self.lipstick is not None)
+            + faces.mouth(self.mouth, self.skin, self.lipstick)
+            + faces.beard(self.beard, self.hair_colour)
+            + faces.hair_in_front(self.hair, self.hair_colour)
+            + self.worn
+        )
 
 
 def man(skin, hair, hair_colour, clothes, worn="", jaw="square", **details):

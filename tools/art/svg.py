@@ -30,8 +30,14 @@ def document(width, height, *shapes):
     body = "".join(shapes)
     used = re.findall(r"url\(#(\w+)\)", body)
     definitions = "".join(_definitions[name] for name in dict.fromkeys(used))
-    return element("svg", "\n" + (element("defs", definitions) if used else "") + body,
-                   xmlns="http://www.w3.org/2000/svg", width=width, height=height, viewBox=f"0 0 {width} {height}")
+    return element(
+        "svg",
+        "\n" + (element("defs", definitions) if used else "") + body,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"0 0 {width} {height}",
+    )
 
 
 def _stops(stops):
@@ -44,8 +50,15 @@ def _stops(stops):
 
 
 def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):
-    return define("linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1],
-                  gradientUnits="userSpaceOnUse" if absolute else None)
+    return define(
+        "linearGradient",
+        _stops(stops),
+        x1=start[0],
+        y1=start[1],
+        x2=end[0],
+        y2=end[1],
+        gradientUnits="userSpaceOnUse" if absolute else None,
+    )
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5):
@@ -53,7 +66,7 @@ def radial(*stops, centre=(0.5, 0.5), radius=0.5):
 
 
 def mix(first, second, amount):
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in channels)
 
 
@@ -104,8 +117,18 @@ def rect(x, y, width, height, fill, corner=None, **style):
 
 
 def text(words, x, y, size, fill, family=SLAB, weight="bold", **style):
-    return element("text", words, x=x, y=y, font_family=family, font_weight=weight, font_size=size,
-                   text_anchor="middle", fill=fill, **style)
+    return element(
+        "text",
+        words,
+        x=x,
+        y=y,
+        font_family=family,
+        font_weight=weight,
+        font_size=size,
+        text_anchor="middle",
+        fill=fill,
+        **style,
+    )
 
 
 def group(*shapes, **style):

@@ -8,21 +8,32 @@ RADIUS = 230
 
 
 def face():
-    slices = "".join(path(sector(0, 0, RADIUS, 45 * i - 22.5, 45 * i + 22.5), colour) for i, colour in enumerate(SLICES))
+    slices = "".join(
+        path(sector(0, 0, RADIUS, 45 * i - 22.5, 45 * i + 22.5), colour) for i, colour in enumerate(SLICES)
+    )
     depth = circle(0, 0, RADIUS, radial((0.1, BLACK, 0.35), (0.45, BLACK, 0), (0.5, WHITE, 0), (0.9, WHITE, 0.14)))
     return slices + depth + around(line(f"M0 0V{-RADIUS + 2}", GOLD_LIGHT, 3), 8, start=22.5)
 
 
 def rim():
     lamp = circle(0, -238, 14, radial((0.3, GOLD_LIGHT, 0.9), (1, GOLD_LIGHT, 0))) + circle(0, -238, 6, "#fffbe6")
-    return (ring(0, 0, 219, BLACK, 10, stroke_opacity=0.22) + ring(0, 0, 238, GOLD_EDGE, 35) + ring(0, 0, 238, GOLD_METAL, 32)
-            + ring(0, 0, 238, shaded(MAROON), 19) + around(lamp, 24))
+    return (
+        ring(0, 0, 219, BLACK, 10, stroke_opacity=0.22)
+        + ring(0, 0, 238, GOLD_EDGE, 35)
+        + ring(0, 0, 238, GOLD_METAL, 32)
+        + ring(0, 0, 238, shaded(MAROON), 19)
+        + around(lamp, 24)
+    )
 
 
 def hub():
-    return (circle(0, 2, 61, BLACK, fill_opacity=0.3) + around(petal(62, 26, GOLD, **GILT), 12)
-            + circle(0, 0, 47, GOLD_METAL, **GILT) + circle(0, 0, 39, shaded(MAROON, 0.3), **edge(darker(MAROON), 2))
-            + pip("spade", 0, -1, 44, GOLD))
+    return (
+        circle(0, 2, 61, BLACK, fill_opacity=0.3)
+        + around(petal(62, 26, GOLD, **GILT), 12)
+        + circle(0, 0, 47, GOLD_METAL, **GILT)
+        + circle(0, 0, 39, shaded(MAROON, 0.3), **edge(darker(MAROON), 2))
+        + pip("spade", 0, -1, 44, GOLD)
+    )
 
 
 def pointer():
