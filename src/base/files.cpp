@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 namespace orlimar {
@@ -23,6 +24,10 @@ class Descriptor {
   const int number;
 };
 
+std::atomic<bool> diskSyncs = true;
+
+bool Sync(const Descriptor& file) { return !diskSyncs || ::fsync(file.number) == 0; }
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
@@ -33,7 +38,7 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) content.remove_prefix(written);
   }
-  return ::fsync(file.number) == 0 ? std::error_code() : LastError();
+  return Sync(file) ? std::error_code() : LastError();
 }
 
 }  // namespace
@@ -63,9 +68,11 @@ std::error_code WriteFileSafely(const fs::path& file, std::string_view content) 
   }
   // The rename itself survives a power cut only once the folder is synced.
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
-  if (directory.number >= 0) ::fsync(directory.number);
+  if (directory.number >= 0) Sync(directory);
   return {};
 }
+
+void SetDiskSyncs(bool on) { diskSyncs = on; }
 
 std::error_code SetAside(const fs::path& file) {
   std::error_code error;

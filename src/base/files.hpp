@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // owner can read the result.
 [[nodiscard]] std::error_code WriteFileSafely(const std::filesystem::path& file, std::string_view content);
 
+// Off, a safe write still survives a kill, though not a power cut: quicker, for runs whose files are throwaway.
+void SetDiskSyncs(bool on);
+
 // Renames a damaged file to a free name beside it, so that it can still be looked at.
 std::error_code SetAside(const std::filesystem::path& file);
 

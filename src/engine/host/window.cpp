@@ -15,6 +15,8 @@ using Kind = WindowEvent::Kind;
 constexpr int kIconSize = 128;
 constexpr Vec2 kSmallestWindow{480, 270};
 constexpr float kShareOfScreen = 0.66f;
+constexpr float kUsualRefreshRate = 60;
+constexpr Uint64 kLastWordsMilliseconds = 4000;
 
 template <typename T>
 T* Made(T* object) {
@@ -132,6 +134,7 @@ std::optional<WindowEvent> Window::Parts::Translate(const SDL_KeyboardEvent& key
 std::optional<WindowEvent> Window::Parts::Translate(const SDL_WindowEvent& change) const {
   switch (change.event) {
     case SDL_WINDOWEVENT_LEAVE:
+      if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return std::nullopt;  // a drag goes on outside
       return WindowEvent{Kind::kLeave};
     case SDL_WINDOWEVENT_MINIMIZED:
       return WindowEvent{Kind::kMinimised};
@@ -154,7 +157,13 @@ Window::~Window() = default;
 
 Desktop& Window::GetDesktop() { return parts->desktop; }
 
-Vec2 Window::ViewSize() const { return ViewSizeFor(parts->Size()); }
+Vec2 Window::Size() const { return parts->Size(); }
+
+float Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts->window.get()), &mode);
+  return mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : kUsualRefreshRate;
+}
 
 std::vector<WindowEvent> Window::TakeEvents(double seconds) {
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
@@ -169,6 +178,16 @@ std::vector<WindowEvent> Window::TakeEvents(double seconds) {
 void Window::Show(const DrawList& frame) {
   parts->renderer->Draw(frame);
   SDL_RenderPresent(parts->output.get());
+}
+
+void Window::ShowLastWords(const std::string& message) {
+  const Paint words(TextPaint{message, {.size = 30, .wrap = true}});
+  for (const Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < kLastWordsMilliseconds;) {
+    Show({ViewSizeFor(Size()), {{.paint = &words, .size = kCanvasSize * 0.8f}}});
+    for (const WindowEvent& event : TakeEvents(0.1)) {
+      if (event.kind == Kind::kClosed || event.kind == Kind::kEscape || event.kind == Kind::kRelease) return;
+    }
+  }
 }
 
 void Window::SetHandCursor(bool hand) {

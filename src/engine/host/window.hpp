@@ -39,7 +39,9 @@ class Window {
   ~Window();
 
   Desktop& GetDesktop();
-  Vec2 ViewSize() const;
+  Vec2 Size() const;
+  // Frames a second of the screen that it is on.
+  float RefreshRate() const;
 
   // What has happened since the last call, after sleeping for up to `seconds` if that is nothing.
   std::vector<WindowEvent> TakeEvents(double seconds = 0);
@@ -47,6 +49,8 @@ class Window {
   void SetHandCursor(bool hand);
   // While on, keys make text, and a touch screen shows its keyboard.
   void SetTyping(bool typing);
+  // For a player who started the app without a terminal: why it cannot go on. Blocks for a few seconds.
+  void ShowLastWords(const std::string& message);
 
  private:
   struct Parts;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/stage.hpp"
+#include "platform/device/device_layer.hpp"
+
+namespace orlimar {
+
+struct AppOptions {
+  Folders folders;
+  AudioOutput audio = AudioOutput::kSoundCard;
+  // In place of the address in the settings file.
+  std::optional<std::string> serverAddress;
+  // The clock moves only between frames, so whatever follows it has to be stepped on the main loop.
+  bool virtualClock = false;
+};
+
+// The whole app but its window: the one place where services are made and joined.
+class App : public Tracked {
+ public:
+  // Throws StartError. No scene is loaded before Start.
+  App(const AppOptions& options, Clock& clock, Random& random, Desktop& desktop);
+  ~App();
+
+  void Start();
+  void RunFrame(double seconds);
+
+  // In the background there are no frames: the holder calls TendInBackground about once a second instead.
+  void SetInBackground(bool inBackground);
+  void TendInBackground();
+
+  // Each may use those above it. The stage comes last, so that its scenes end before any service does.
+  TaskQueue mainLoop;
+  DeviceLayer device;
+  Stage stage;
+};
+
+}  // namespace orlimar

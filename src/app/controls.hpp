@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "app/app.hpp"
+
+// What a script may ask of the services directly, where a player has no control to tap.
+namespace orlimar::controls {
+
+void OpenScene(App& app, const std::string& name);
+std::string ShownScene(App& app);
+bool IsChangingScene(App& app);
+// Starts without the splash, with the services running and nothing else on screen.
+void StartEmpty(App& app);
+
+int Coins(App& app);
+int Xp(App& app);
+// On the device and, where the server runs inside, there too.
+void SetCoins(App& app, int coins);
+void SetXp(App& app, int xp);
+
+void SetOnline(App& app, bool online);
+
+}  // namespace orlimar::controls
