@@ -3,7 +3,7 @@
 namespace orlimar {
 namespace {
 
-constexpr float kPlainMiddle = 8;  // units that stay free of both ends, even in a small window
+constexpr float kPlainMiddle = 24;  // units that stay free of both ends, even in a small window
 
 // A glow spreads evenly; a shadow falls.
 float DropOf(const PlateStyle& plate) {
