@@ -1,9 +1,11 @@
 #include "platform/pictures/pictures.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/files.hpp"
 #include "engine/stage.hpp"
+#include "platform/device/app_settings.hpp"
 #include "platform/pictures/show_picture.hpp"
 #include "platform/pictures/web_fetch.hpp"
 #include "support/temp_folder.hpp"
@@ -45,6 +47,15 @@ TEST_F(PicturesTest, PackedArtComesAtOnceAndOnlyFromTheArtFolder) {
   const std::string absolute = "art:" + (AssetFolder() / "art/cards/AS").string();
   for (const char* address : {"art:", "art:cards/none", "art:../art/cards/AS", absolute.c_str(), "cards/AS", ""}) {
     EXPECT_FALSE(Load(address)) << address;
+  }
+}
+
+TEST_F(PicturesTest, TheDefaultPhotoStoreHasAPhotoForEveryNumber) {
+  for (const std::string sex : {"female", "male"}) {
+    for (int number = 0; number < 30; ++number) {
+      const Sprite photo = Load(fmt::format("{0}{1}/{1}_image_{2}.jpg", AppSettings().photoStoreAddress, sex, number));
+      EXPECT_TRUE(photo.art.starts_with("portraits/" + sex) && ArtExists(photo.art)) << photo.art;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/log.hpp"
+#include "base/text.hpp"
 #include "engine/render/decode.hpp"
 #include "platform/device/device.hpp"
 #include "platform/pictures/web_fetch.hpp"
@@ -14,6 +15,17 @@ namespace {
 constexpr std::size_t kMaxBytesInMemory = 24 * 1024 * 1024;
 constexpr std::uintmax_t kMaxBytesOnDisk = 32 * 1024 * 1024;
 constexpr std::size_t kMaxArtNameLength = 100;
+constexpr int kPortraitsPerSex = 12;
+
+// The packed photo store has a photo for any number, such as "photos/male/male_image_57", from a few portraits.
+Sprite PackedPhoto(std::string_view name) {
+  for (const char* sex : {"female", "male"}) {
+    const std::string start = fmt::format("photos/{0}/{0}_image_", sex);
+    const int number = name.starts_with(start) ? ParseInt(name.substr(start.size())).value_or(-1) : -1;
+    if (number >= 0) return fmt::format("portraits/{}_{}", sex, number % kPortraitsPerSex + 1);
+  }
+  return {};
+}
 
 // Other players send addresses, so a name must not be able to leave the art folder.
 Sprite PackedArt(std::string_view name) {
@@ -21,7 +33,7 @@ Sprite PackedArt(std::string_view name) {
     name = name.substr(0, name.rfind('.'));
   const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/'; };
   const bool safe = name.size() <= kMaxArtNameLength && !name.starts_with('/') && std::ranges::all_of(name, isPlain);
-  return safe && ArtExists(name) ? Sprite(std::string(name)) : Sprite();
+  return safe && ArtExists(name) ? Sprite(std::string(name)) : PackedPhoto(name);
 }
 
 }  // namespace
