@@ -59,7 +59,7 @@ Layout Shape(const std::string& text, const TextStyle& style) {
   Layout layout(pango_layout_new(SharedContext()));
   const CHandle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(
-      font.get(), style.font == Font::kSlab ? "Roboto Slab,Noto Serif Bengali" : "Lato,Noto Sans Bengali");
+      font.get(), style.font == Font::kSlab ? "Roboto Slab,Noto Sans Bengali" : "Lato,Noto Sans Bengali");
   pango_font_description_set_weight(font.get(), WeightOf(style.font));
   pango_font_description_set_absolute_size(font.get(), ToPango(std::max(style.size, 1.f)));
   pango_layout_set_font_description(layout.get(), font.get());
