@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orlimar {
+
+inline constexpr int kRoomSeats = 4;
+
+constexpr bool IsRoomSeat(int seat) { return seat >= 0 && seat < kRoomSeats; }
+
+// What the app and the room server must agree on about an online game.
+struct RoomGame {
+  std::string_view name;
+  // The room property "gId", by which a random search finds the game's rooms.
+  int id = 0;
+  std::string_view plugin;
+  int handSize = 0;
+  int leads = 0;
+};
+
+inline constexpr RoomGame kHazariRoom{.name = "Hazari", .id = 1, .plugin = "HazariGame", .handSize = 13, .leads = 4};
+inline constexpr RoomGame kNineCardRoom{.name = "Ninecard", .id = 2, .plugin = "NineCardGame", .handSize = 9, .leads = 3};
+
+// Null for a plug-in that the server does not have.
+constexpr const RoomGame* GameOfPlugin(std::string_view plugin) {
+  for (const RoomGame* game : std::array{&kHazariRoom, &kNineCardRoom}) {
+    if (game->plugin == plugin) return game;
+  }
+  return nullptr;
+}
+
+}  // namespace orlimar
