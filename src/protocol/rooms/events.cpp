@@ -58,7 +58,7 @@ const std::string* TextContent(const RoomEvent& event) {
 template <typename Event>
 std::optional<GameEvent> ReadHand(int seat, const std::string* json, const RoomGame& game) {
   std::optional<Cards> cards = json ? CardsFromJson(*json) : std::nullopt;
-  if (!cards || std::ssize(*cards) != game.handSize) return std::nullopt;
+  if (!cards || std::ssize(*cards) != game.rules.handSize) return std::nullopt;
   return Event{seat, std::move(*cards)};
 }
 

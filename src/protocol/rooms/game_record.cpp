@@ -11,8 +11,6 @@ namespace {
 
 using wire::Value;
 
-constexpr std::size_t kGroupSize = 3;
-
 struct WireCard {
   Card card;
   int rank = 0;
@@ -80,14 +78,12 @@ std::optional<std::vector<Entry>> ReadBySeat(const Value& from, auto readMember)
   return entries;
 }
 
-bool PlaysWholeHands(const GameRecord& record, const RoomGame& game) {
-  if (std::ssize(record.AllRoundData) != game.leads) return false;
+bool PlaysWholeHands(const GameRecord& record, const LeadGame& rules) {
+  if (std::ssize(record.AllRoundData) != rules.LeadCount()) return false;
   Cards all;
-  for (const LeadRecord& lead : record.AllRoundData) {
-    const bool last = &lead == &record.AllRoundData.back();
-    const std::size_t size = last ? game.handSize - kGroupSize * (game.leads - 1) : kGroupSize;
-    for (const SeatCards& played : lead.PlayedCards) {
-      if (played.cards.size() != size) return false;
+  for (int lead = 0; lead < rules.LeadCount(); ++lead) {
+    for (const SeatCards& played : record.AllRoundData[lead].PlayedCards) {
+      if (std::ssize(played.cards) != rules.GroupSize(lead)) return false;
       all.insert(all.end(), played.cards.begin(), played.cards.end());
     }
   }
@@ -143,7 +139,7 @@ std::optional<GameRecord> GameRecordFromJson(std::string_view json, const RoomGa
     if (!played || !IsRoomSeat(lead.winner)) return std::nullopt;
     record.AllRoundData.push_back({std::move(*played), lead.winner});
   }
-  return PlaysWholeHands(record, game) ? std::optional(std::move(record)) : std::nullopt;
+  return PlaysWholeHands(record, game.rules) ? std::optional(std::move(record)) : std::nullopt;
 }
 
 }  // namespace orlimar

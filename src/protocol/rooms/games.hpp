@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "rules/leads/lead_game.hpp"
+
 namespace orlimar {
 
 inline constexpr int kRoomSeats = 4;
@@ -15,12 +17,11 @@ struct RoomGame {
   // The room property "gId", by which a random search finds the game's rooms.
   int id = 0;
   std::string_view plugin;
-  int handSize = 0;
-  int leads = 0;
+  const LeadGame& rules;
 };
 
-inline constexpr RoomGame kHazariRoom{.name = "Hazari", .id = 1, .plugin = "HazariGame", .handSize = 13, .leads = 4};
-inline constexpr RoomGame kNineCardRoom{.name = "Ninecard", .id = 2, .plugin = "NineCardGame", .handSize = 9, .leads = 3};
+inline constexpr RoomGame kHazariRoom{.name = "Hazari", .id = 1, .plugin = "HazariGame", .rules = kHazari};
+inline constexpr RoomGame kNineCardRoom{.name = "Ninecard", .id = 2, .plugin = "NineCardGame", .rules = kNineCard};
 
 // Null for a plug-in that the server does not have.
 constexpr const RoomGame* GameOfPlugin(std::string_view plugin) {
