@@ -52,6 +52,8 @@ constexpr Setting kSettings[] = {
     {"presenceAddress", &AppSettings::presenceAddress, kSocketAddress},
     {"roomServerAddress", &AppSettings::roomServerAddress, kSocketAddress},
     {"voiceAddress", &AppSettings::voiceAddress, kSocketAddress},
+    {"voiceIssuer", &AppSettings::voiceIssuer},
+    {"voiceDomain", &AppSettings::voiceDomain},
     {"packageName", &AppSettings::packageName},
     {"linkAddress", &AppSettings::linkAddress, kWebAddress},
     {"invitationAddress", &AppSettings::invitationAddress, kWebAddress},

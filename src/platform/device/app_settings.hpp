@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "protocol/voice/addresses.hpp"
+
 namespace orlimar {
 
 // Addresses and service ids, from "settings.json" in the config folder. To add one, give it a field here and a line
@@ -20,6 +22,9 @@ struct AppSettings {
   std::string presenceAddress;
   std::string roomServerAddress;
   std::string voiceAddress;
+  // The server must have the same.
+  std::string voiceIssuer = VoiceRealm().issuer;
+  std::string voiceDomain = VoiceRealm().domain;
 
   std::string packageName = "example.orlimar";
   std::string linkAddress = "https://orlimar.example/";

@@ -10,9 +10,8 @@ RoomClient::RoomClient(Connector& connector, const Clock& clock, std::function<R
     : link(connector, clock), home(std::move(home)) {
   link.opened.Connect(*this, [this] { link.Send(rooms::Connect{nickname, gameVersion}); });
   link.lost.Connect(*this, [this] { End(DisconnectCause::kOther); });
-  link.received.Connect(*this, [this](const rooms::Notice& notice) {
-    std::visit([this](const auto& typed) { Handle(typed); }, notice);
-  });
+  link.received.Connect(
+      *this, [this](const rooms::Notice& notice) { std::visit([this](const auto& typed) { Handle(typed); }, notice); });
 }
 
 void RoomClient::SetNickname(std::string text) {
@@ -216,7 +215,8 @@ void RoomClient::Apply(const rooms::Called& notice) {
 
 void RoomClient::Apply(const rooms::EventRaised& notice) {
   std::optional<GameEvent> typed = ReadGameEvent(notice.event, *GameOfPlugin(room->plugin));
-  if (!typed && IsGameEventCode(notice.event.code)) return LogWarning("Dropped a malformed event {}", notice.event.code);
+  if (!typed && IsGameEventCode(notice.event.code))
+    return LogWarning("Dropped a malformed event {}", notice.event.code);
   WhenTableStarted([this, event = notice.event, typed = std::move(typed)] {
     eventReceived.Raise(event);
     if (typed) gameEvent.Raise(*typed);

@@ -1,7 +1,6 @@
 #include "platform/rooms/room_link.hpp"
 
 #include "base/log.hpp"
-#include "protocol/session.hpp"
 
 namespace orlimar {
 namespace {
@@ -9,10 +8,6 @@ namespace {
 constexpr double kHeartbeatSeconds = 3;
 
 }  // namespace
-
-std::unique_ptr<Link> RoomEndpoint::Open(Connector& connector, std::string_view path, LinkEvents events) const {
-  return connector.Connect(JoinAddress(server, path), {{kSessionHeader, ticket}}, std::move(events));
-}
 
 void RoomLink::Open(RoomEndpoint to) {
   const auto onOpened = [this] {
@@ -28,7 +23,8 @@ void RoomLink::Open(RoomEndpoint to) {
     lost.Raise();
   };
   endpoint = std::move(to);
-  link = endpoint.Open(connector, rooms::kPath, {onOpened, onReceived, onClosed});
+  link =
+      connector.Connect(JoinAddress(endpoint.server, rooms::kPath), endpoint.session, {onOpened, onReceived, onClosed});
 }
 
 void RoomLink::Send(const rooms::Request& request) {

@@ -11,9 +11,7 @@ namespace orlimar {
 struct RoomEndpoint {
   // Without a path.
   std::string server;
-  std::string ticket;
-
-  [[nodiscard]] std::unique_ptr<Link> Open(Connector& connector, std::string_view path, LinkEvents events) const;
+  LinkHeaders session;
 };
 
 // The link under a RoomClient: it carries typed messages, and keeps the server from taking the app for dead.

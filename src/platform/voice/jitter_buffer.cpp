@@ -1,6 +1,7 @@
 #include "platform/voice/jitter_buffer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace orlimar {
 namespace {

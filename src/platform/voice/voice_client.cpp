@@ -30,14 +30,16 @@ void VoiceClient::Login(std::string account, std::string displayName, Done done)
     token ? OpenLink({account, displayName, *token}) : EndSession(kNoToken);
   });
   SetState(VoiceLoginState::kLoggingIn);
-  rooms.RequestVoiceToken(VoiceGrant::Login(realm, account), std::move(useToken));
+  rooms.RequestVoiceToken(VoiceGrant::Login(settings.realm, account), std::move(useToken));
 }
 
 void VoiceClient::OpenLink(voice::Login login) {
-  session->link = rooms.Endpoint().Open(connector, voice::kPath,
-                                        {.opened = [this, login = std::move(login)] { Send(login); },
-                                         .received = [this](const LinkMessage& message) { Receive(message); },
-                                         .closed = [this](const std::string& reason) { EndSession(reason); }});
+  const RoomEndpoint& room = rooms.Endpoint();
+  const std::string address = settings.address.empty() ? JoinAddress(room.server, voice::kPath) : settings.address;
+  session->link = connector.Connect(address, room.session,
+                                    {.opened = [this, login = std::move(login)] { Send(login); },
+                                     .received = [this](const LinkMessage& message) { Receive(message); },
+                                     .closed = [this](const std::string& reason) { EndSession(reason); }});
 }
 
 void VoiceClient::Logout() {
@@ -65,7 +67,7 @@ void VoiceClient::JoinChannel(VoiceChannel wanted, Done done) {
   joining->wanted = std::move(wanted);
   joining->done = std::move(done);
   if (!session || state != VoiceLoginState::kLoggedIn) return FinishJoining("not logged in");
-  rooms.RequestVoiceToken(VoiceGrant::Join(realm, session->account, joining->wanted.name),
+  rooms.RequestVoiceToken(VoiceGrant::Join(settings.realm, session->account, joining->wanted.name),
                           joining->Guard([this](const std::optional<std::string>& token) {
                             if (!token) return FinishJoining(kNoToken);
                             Send(voice::Join{joining->wanted.name, joining->wanted.audio, *token});

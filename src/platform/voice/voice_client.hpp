@@ -29,6 +29,12 @@ struct VoiceChannel {
   bool transmit = true;
 };
 
+struct VoiceSettings {
+  // Where the room server's relay is reached, with its path. Empty: beside the rooms.
+  std::string address;
+  VoiceRealm realm;
+};
+
 // Talks to the voice relay of the server that the room client is connected to, and fetches its own access tokens from
 // there; only a member of a room gets any. All of it belongs to the main loop. The microphone is open only while it is
 // unmuted in a channel, and with no sound devices everything works in silence.
@@ -37,14 +43,14 @@ class VoiceClient : public Tracked {
   // Called once: with nothing on success, else with why it failed.
   using Done = std::function<void(const std::optional<std::string>& error)>;
 
-  VoiceClient(Connector& connector, const Clock& clock, RoomClient& rooms, Audio& audio, VoiceRealm realm = {})
-      : connector(connector), clock(clock), rooms(rooms), audio(audio), realm(std::move(realm)) {}
+  VoiceClient(Connector& connector, const Clock& clock, RoomClient& rooms, Audio& audio, VoiceSettings settings = {})
+      : connector(connector), clock(clock), rooms(rooms), audio(audio), settings(std::move(settings)) {}
 
   // The app calls these two.
   void Update();
   void SetInBackground(bool value) { inBackground = value, TendMicrophone(); }
 
-  // `account` is a new unique name for each login. An earlier login ends first.
+  // `account` is a NewGuid for each login. An earlier login ends first.
   void Login(std::string account, std::string displayName, Done done = {});
   // Leaves the channel and is logged out before it returns. A lost link does the same. Safe in any state.
   void Logout();
@@ -120,7 +126,7 @@ class VoiceClient : public Tracked {
   const Clock& clock;
   RoomClient& rooms;
   Audio& audio;
-  VoiceRealm realm;
+  VoiceSettings settings;
 
   VoiceLoginState state = VoiceLoginState::kLoggedOut;
   std::unique_ptr<Session> session;

@@ -107,9 +107,9 @@ struct AskVoiceToken {
   void Fields(auto& field) { field("grant", grant); }
 };
 
-using Request = std::variant<RaiseEvent, SendCall, Heartbeat, Connect, Away, SetNickname, JoinLobby, CreateRoom,
-                             JoinRandomRoom, JoinRoom, LeaveRoom, ChangeRoom, RequestMaster, CloseConnection,
-                             AskVoiceToken>;
+using Request =
+    std::variant<RaiseEvent, SendCall, Heartbeat, Connect, Away, SetNickname, JoinLobby, CreateRoom, JoinRandomRoom,
+                 JoinRoom, LeaveRoom, ChangeRoom, RequestMaster, CloseConnection, AskVoiceToken>;
 
 struct Connected {
   static constexpr std::string_view kType = "Connected";

@@ -30,7 +30,8 @@ std::string WritePacket(const RelayedPacket& relayed) {
 std::optional<RelayedPacket> ReadPacket(std::string_view bytes) {
   if (bytes.size() <= kIdBytes || bytes.size() > kIdBytes + kLongestPacket) return std::nullopt;
   RelayedPacket relayed{.packet = bytes.substr(kIdBytes)};
-  for (std::size_t i = 0; i < kIdBytes; ++i) relayed.speaker |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+  for (std::size_t i = 0; i < kIdBytes; ++i)
+    relayed.speaker |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
   return relayed;
 }
 

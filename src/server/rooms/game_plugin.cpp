@@ -4,6 +4,7 @@
 
 #include "rules/deck.hpp"
 #include "rules/leads/arrangement.hpp"
+#include "rules/leads/hand_sort.hpp"
 #include "rules/leads/judging.hpp"
 
 namespace orlimar {
@@ -87,8 +88,9 @@ void GamePlugin::EndArranging() {
 
 void GamePlugin::ArrangeFor(int seat) {
   if (phase != Phase::kArranging || seats[seat].ready) return;
-  ArrangeBest(rules, seats[seat].hand);
-  ArrangeForReady(rules, seats[seat].hand);
+  Cards& hand = seats[seat].hand;
+  ArrangeBest(rules, hand);
+  RearrangeCardFromUpperToLowerInCombo(rules, hand, IsLastFourCardHasAColor(hand));
   MarkReady(seat);
 }
 

@@ -8,7 +8,8 @@ RoomService::RoomService(ServerContext context, VoiceTokens& voiceTokens)
 bool RoomService::Opened(Peer& peer, const Handshake& handshake) {
   const std::optional<std::string> player = context.players.PlayerOf(handshake);
   if (!player) return false;
-  connections.try_emplace(&peer, RoomConnection::Surroundings{context, settings, directory, voiceTokens}, peer, *player);
+  connections.try_emplace(&peer, RoomConnection::Surroundings{context, settings, directory, voiceTokens}, peer,
+                          *player);
   return true;
 }
 
