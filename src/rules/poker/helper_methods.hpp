@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/remap.hpp"
+
 namespace orlimar::poker {
 
 inline constexpr int kSeatCount = 5;
@@ -9,10 +11,7 @@ constexpr float ReturnPercentage(float value, float lowestValue, float highestVa
   return (value - lowestValue) / (highestValue - lowestValue);
 }
 
-// Carries `value` from the first range to the same place in the second.
-constexpr float Remap(float value, float from1, float to1, float from2, float to2) {
-  return ReturnPercentage(value, from1, to1) * (to2 - from2) + from2;
-}
+using orlimar::Remap;
 
 // Wraps a seat number that has run less than one lap past the last seat.
 constexpr int GetNextIndex(int value) { return value >= kSeatCount ? value - kSeatCount : value; }

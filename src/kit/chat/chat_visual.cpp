@@ -1,0 +1,68 @@
+#include "kit/chat/chat_visual.hpp"
+
+#include "engine/ui/widgets.hpp"
+#include "kit/feedback/table_sounds.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr float kGrowSeconds = 0.2f;
+constexpr float kShownSeconds = 1;
+constexpr float kShrinkSeconds = 0.25f;
+constexpr float kHideDelay = 0.26f;
+constexpr float kWobbleDegrees = 14;
+constexpr int kWobbleVibrato = 6;
+
+constexpr PlateStyle kBalloon{.top = kWhite, .radius = 30, .shadow = 8};
+
+Node& BuildBubble(Node& parent, const Emotion& emotion) {
+  Node& bubble = AddGroup(parent, std::string("bubble_") + emotion.name, At(0, 0));
+  AddPlate(bubble, "balloon", At(0, 52, 84, 80), kBalloon);
+  AddPlate(bubble, "tail", At(0, 14, 22, 22), theme::Flat(kWhite, 3)).SetRotation(45);
+  AddLabel(bubble, "face", At(0, 52), theme::kStrong.Sized(50), emotion.face);
+  return Hidden(bubble);
+}
+
+}  // namespace
+
+ChatVisual& AddChatVisual(Node& parent, Vec2 tip) {
+  return AddGroup(parent, "chat_bubbles", At(tip)).AddComponent<ChatVisual>();
+}
+
+ChatVisual::ChatVisual(Node& node) : Component(node) {
+  node.SetSortingOrder(layer::kLifted);
+  for (const Emotion& emotion : kEmotions) chatAnimators.push_back(&BuildBubble(node, emotion));
+}
+
+void ChatVisual::PlayMessageAnimation(std::string_view message, Callback onHidden) {
+  if (const std::optional<int> emotion = FindEmotion(message)) Show(*emotion);
+  callback = std::move(onHidden);
+  lastEmoji.Stop();
+  lastEmoji = StartRoutine(HideLater(current ? std::vector{current} : std::vector<Node*>{}));
+}
+
+void ChatVisual::Show(int emotion) {
+  if (current) current->SetActive(false);
+  current = chatAnimators[emotion];
+  Tween::KillAll(*current);
+  current->SetActive(true);
+  current->SetScale(0);
+  ScaleTo(*current, 1, kGrowSeconds).Ease(ease::OutBack);
+
+  Node& face = *current->Find("face");
+  Tween::CompleteAll(face);
+  PunchRotation(face, kWobbleDegrees, kShownSeconds, kWobbleVibrato);
+  PlayTableSound(kEmotions[emotion].name);
+}
+
+RoutineHandle ChatVisual::StopAllAnimation() { return StartRoutine(HideLater(chatAnimators)); }
+
+Routine ChatVisual::HideLater(std::vector<Node*> shown) {
+  co_await Seconds(kShownSeconds);
+  for (Node* bubble : shown) ScaleTo(*bubble, 0, kShrinkSeconds);
+  co_await Seconds(kHideDelay);
+  for (Node* bubble : shown) bubble->SetActive(false);
+  if (const Callback onHidden = std::exchange(callback, {})) onHidden();
+}
+
+}  // namespace orlimar
