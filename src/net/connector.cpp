@@ -1,5 +1,7 @@
 #include "net/connector.hpp"
 
+#include "net/socket_dialer.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -76,7 +78,11 @@ LinkEvents Connector::OnMainLoop(Link& target) {
 }
 
 std::unique_ptr<Transport> Connector::Dial(const LinkAddress& address, LinkHeaders headers, LinkEvents events) {
-  if (address.scheme != LinkAddress::Scheme::kBuiltIn || !builtInLoop) return nullptr;
+  if (address.scheme != LinkAddress::Scheme::kBuiltIn) {
+    if (!dialer) dialer = std::make_unique<SocketDialer>(trusted);
+    return dialer->Dial(address, std::move(headers), std::move(events));
+  }
+  if (!builtInLoop) return nullptr;
   return DialInProcess(*builtInLoop, *builtInRouter, address, std::move(headers), std::move(events));
 }
 

@@ -55,6 +55,8 @@ class Connector {
   EventLoop* builtInLoop = nullptr;
   Router* builtInRouter = nullptr;
   std::filesystem::path trusted;
+  // Made for the first link that needs a socket.
+  std::unique_ptr<SocketDialer> dialer;
   std::vector<Handle<Link>> links;
   bool enabled = true;
 };

@@ -3,6 +3,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
 
 #include "base/log.hpp"
 
@@ -51,6 +52,11 @@ void EventLoop::Run() {
 
 void EventLoop::Stop() {
   Post([this] { stopping = true; });
+}
+
+void EventLoop::StopOnSignals() {
+  auto signals = std::make_shared<boost::asio::signal_set>(*sockets, SIGTERM, SIGINT);
+  signals->async_wait([this, signals](const boost::system::error_code&, int) { Stop(); });
 }
 
 bool EventLoop::RunPosted() {

@@ -29,6 +29,8 @@ class EventLoop : public Timers {
   // Serves sockets, tasks and timers until Stop, which any thread may call.
   void Run();
   void Stop();
+  // Makes SIGTERM and SIGINT stop the loop.
+  void StopOnSignals();
 
   boost::asio::io_context& Sockets() { return *sockets; }
 

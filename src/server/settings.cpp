@@ -8,7 +8,7 @@ namespace orlimar {
 
 ServerSettings ServerSettings::FromText(std::string_view json) {
   std::optional<wire::Value> parsed = wire::Parse(json);
-  if (!parsed || !parsed->As<wire::Value::Object>()) throw StartError("the settings are not a JSON object");
+  if (!parsed || !parsed->As<wire::Value::Object>()) throw StartError("The server's settings are not a JSON object.");
   ServerSettings settings;
   settings.document = std::move(*parsed);
   return settings;
@@ -16,7 +16,7 @@ ServerSettings ServerSettings::FromText(std::string_view json) {
 
 ServerSettings ServerSettings::FromFile(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadFile(file);
-  if (!text) throw StartError("cannot read the settings file " + file.string());
+  if (!text) throw StartError("Cannot read the settings file " + file.string() + ".");
   return FromText(*text);
 }
 
@@ -27,7 +27,7 @@ void ServerSettings::RejectUnread() const {
 }
 
 void ServerSettings::Reject(std::string_view setting, std::string_view why) {
-  throw StartError(fmt::format("the setting \"{}\" {}", setting, why));
+  throw StartError(fmt::format("The setting \"{}\" {}.", setting, why));
 }
 
 }  // namespace orlimar

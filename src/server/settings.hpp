@@ -2,17 +2,11 @@
 
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 
+#include "base/start_error.hpp"
 #include "protocol/codec.hpp"
 
 namespace orlimar {
-
-// Why the server cannot start, in one line for whoever runs it.
-class StartError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The server's settings: one JSON object with a section for each service. Everything here throws StartError.
 class ServerSettings {

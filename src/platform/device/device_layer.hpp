@@ -5,7 +5,7 @@
 #include "platform/device/device.hpp"
 #include "platform/device/device_identity.hpp"
 #include "platform/device/folders.hpp"
-#include "platform/device/instance_lock.hpp"
+#include "base/instance_lock.hpp"
 #include "platform/device/preferences.hpp"
 #include "platform/notifications/notifications.hpp"
 #include "platform/pictures/pictures.hpp"

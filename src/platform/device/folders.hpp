@@ -1,15 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+
+#include "base/start_error.hpp"
 
 namespace orlimar {
-
-// Why the app cannot start, in one line for the player.
-class StartError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Where the app keeps its files. Both ways of getting them make the folders, or throw StartError.
 struct Folders {

@@ -1,4 +1,4 @@
-#include "platform/device/instance_lock.hpp"
+#include "base/instance_lock.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/device/folders.hpp"
+#include "base/start_error.hpp"
 
 namespace orlimar {
 

@@ -1,0 +1,65 @@
+#include "server/store/commit_queue.hpp"
+
+#include "base/log.hpp"
+#include "server/store/refusal.hpp"
+
+namespace orlimar {
+
+void CommitQueue::Serve(Peer& peer, std::int64_t requestId, const std::function<wire::Value()>& call) {
+  callers.emplace_back(peer);
+  try {
+    Begin();
+    std::string answer = wire::Print(wire::Tagged(Attempt(requestId, call)));
+    AfterCommit(peer.Guard([&peer, answer = std::move(answer)] { peer.Send(LinkMessage::Text(answer)); }));
+  } catch (const std::exception& error) {
+    Abandon(error);
+  }
+}
+
+void CommitQueue::AfterCommit(std::function<void()> effect) {
+  Begin();
+  effects.push_back(std::move(effect));
+}
+
+void CommitQueue::Commit() {
+  if (!database.InTransaction()) return;
+  try {
+    database.Run("COMMIT");
+  } catch (const std::exception& error) {
+    return Abandon(error);
+  }
+  callers.clear();
+  for (const auto& effect : std::exchange(effects, {})) effect();
+}
+
+void CommitQueue::Begin() {
+  if (database.InTransaction()) return;
+  database.Run("BEGIN");
+  loop.Post(Guard([this] { Commit(); }));
+}
+
+backend::Answer CommitQueue::Attempt(std::int64_t requestId, const std::function<wire::Value()>& call) {
+  backend::Answer answer{.id = requestId};
+  const std::size_t earlierEffects = effects.size();
+  database.Run("SAVEPOINT call");
+  try {
+    answer.result = call();
+  } catch (const Refusal& refusal) {
+    database.Run("ROLLBACK TO call");
+    effects.resize(earlierEffects);
+    answer.error = refusal.error;
+  }
+  database.Run("RELEASE call");
+  return answer;
+}
+
+void CommitQueue::Abandon(const std::exception& cause) {
+  LogError("Dropping {} unanswered calls: {}", callers.size(), cause.what());
+  effects.clear();
+  for (const Handle<Peer>& caller : std::exchange(callers, {})) {
+    if (caller) caller->Close();
+  }
+  if (database.InTransaction()) database.Run("ROLLBACK");
+}
+
+}  // namespace orlimar

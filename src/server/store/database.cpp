@@ -1,0 +1,88 @@
+#include "server/store/database.hpp"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "base/files.hpp"
+#include "base/start_error.hpp"
+#include "server/store/schema.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr int kBusyMilliseconds = 1000;
+
+}  // namespace
+
+Rows::~Rows() { statement.tryReset(); }
+bool Rows::Next() { return statement.executeStep(); }
+std::int64_t Rows::Int(int column) const { return statement.getColumn(column).getInt64(); }
+std::string Rows::Text(int column) const { return statement.getColumn(column).getString(); }
+bool Rows::IsNull(int column) const { return statement.isColumnNull(column); }
+
+Database::Database(const std::filesystem::path& file, Durability durability) {
+  try {
+    Open(file, durability);
+  } catch (const std::exception& error) {
+    throw StartError(fmt::format("Cannot use the database {}: {}.", file.string(), error.what()));
+  }
+}
+
+Database::~Database() = default;
+
+void Database::Open(const std::filesystem::path& file, Durability durability) {
+  // Made here so that only its owner can read it.
+  if (!std::filesystem::exists(file)) {
+    if (const std::error_code error = WriteFileSafely(file, "")) throw std::system_error(error);
+  }
+  connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
+  if (sqlite3_db_readonly(connection->getHandle(), "main")) throw std::runtime_error("it cannot be written");
+  const std::int64_t version = Int("PRAGMA user_version").value();
+  if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer server");
+  if (Text("PRAGMA quick_check(1)") != "ok") throw std::runtime_error("it is damaged");
+
+  connection->exec(durability == Durability::kPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+  connection->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
+  if (version == 0) connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
+}
+
+Rows Database::Query(Sql sql, Arguments arguments) {
+  std::unique_ptr<SQLite::Statement>& statement = prepared[sql.text];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*connection, sql.text);
+  int place = 0;
+  for (const auto& argument : arguments) {
+    if (const auto* text = std::get_if<std::string_view>(&argument)) {
+      statement->bind(++place, std::string(*text));
+    } else {
+      statement->bind(++place, std::get<std::int64_t>(argument));
+    }
+  }
+  return Rows(*statement);
+}
+
+int Database::Run(Sql sql, Arguments arguments) {
+  Query(sql, arguments).Next();
+  return connection->getChanges();
+}
+
+std::optional<std::int64_t> Database::Int(Sql sql, Arguments arguments) {
+  Rows rows = Query(sql, arguments);
+  return rows.Next() && !rows.IsNull(0) ? std::optional(rows.Int(0)) : std::nullopt;
+}
+
+std::optional<std::string> Database::Text(Sql sql, Arguments arguments) {
+  Rows rows = Query(sql, arguments);
+  return rows.Next() && !rows.IsNull(0) ? std::optional(rows.Text(0)) : std::nullopt;
+}
+
+std::vector<std::string> Database::Texts(Sql sql, Arguments arguments) {
+  std::vector<std::string> texts;
+  for (Rows rows = Query(sql, arguments); rows.Next();) texts.push_back(rows.Text(0));
+  return texts;
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(connection->getHandle()) == 0; }
+
+}  // namespace orlimar
