@@ -4,7 +4,7 @@
 
 namespace orlimar {
 
-// Keeps a second copy of the app off a data folder. It ends with its process, however that ends.
+// Keeps a second copy of the app, or of the server, off a data folder. It ends with its process, however that ends.
 class InstanceLock {
  public:
   // Throws StartError if another copy holds the folder.

@@ -63,7 +63,7 @@ class ClientSocket final : public std::enable_shared_from_this<ClientSocket<Stre
   }
 
   void Connect(const Tcp::resolver::results_type& found) {
-    asio::async_connect(this->Wire(), found, Then([this](const Tcp::endpoint&) { Secure(); }));
+    asio::async_connect(this->Wire(), found, Then([this](const auto&) { Secure(); }));
   }
 
   void Secure() {
