@@ -3,11 +3,26 @@
 #include "app/scenes.hpp"
 
 namespace orlimar {
+namespace {
+
+AppSettings& WithServer(AppSettings& settings, const AppOptions& options) {
+  if (options.serverAddress) settings.serverAddress = *options.serverAddress;
+  return settings;
+}
+
+// Drawn from a copy, so that the app's own draws are the same wherever its server runs.
+std::optional<std::uint64_t> SteppedSeed(const AppOptions& options, Random random) {
+  return options.virtualClock ? std::optional(random.Bits()) : std::nullopt;
+}
+
+}  // namespace
 
 App::App(const AppOptions& options, Clock& clock, Random& random, Desktop& desktop)
-    : device(options.folders, clock, mainLoop, desktop, options.audio), stage(clock, random, mainLoop) {
-  if (options.serverAddress) device.settings.serverAddress = *options.serverAddress;
+    : device(options.folders, clock, mainLoop, desktop, options.audio),
+      online(WithServer(device.settings, options), device.folders, clock, mainLoop, SteppedSeed(options, random)),
+      stage(clock, random, mainLoop) {
   device.ForEachService([this](auto& service) { stage.Provide(service); });
+  online.ForEachService([this](auto& service) { stage.Provide(service); });
   stage.faults.reported.Connect(*this, [this](const std::string& what) { device.telemetry.ReportError(what); });
   RegisterScenes(stage.scenes);
 }
@@ -17,6 +32,8 @@ App::~App() { stage.Quit(); }
 void App::Start() { stage.scenes.Load(kFirstScene, LoadMode::kSingle); }
 
 void App::RunFrame(double seconds) {
+  stage.faults.Contain([this] { online.backend.Update(); });
+  online.StepServer();
   stage.RunFrame(seconds);
   device.preferences.Flush();
 }
@@ -27,6 +44,9 @@ void App::SetInBackground(bool inBackground) {
   device.preferences.Flush();
 }
 
-void App::TendInBackground() { device.notifications.ShowDue(); }
+void App::TendInBackground() {
+  online.StepServer();
+  device.notifications.ShowDue();
+}
 
 }  // namespace orlimar

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/online_layer.hpp"
 #include "engine/stage.hpp"
 #include "platform/device/device_layer.hpp"
 
@@ -34,6 +35,7 @@ class App : public Tracked {
   // Each may use those above it. The stage comes last, so that its scenes end before any service does.
   TaskQueue mainLoop;
   DeviceLayer device;
+  OnlineLayer online;
   Stage stage;
 };
 

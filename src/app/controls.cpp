@@ -23,6 +23,6 @@ void SetCoins(App&, int) { throw std::runtime_error("the app has no wallet"); }
 
 void SetXp(App&, int) { throw std::runtime_error("the app keeps no experience"); }
 
-void SetOnline(App&, bool) { throw std::runtime_error("the app has no network"); }
+void SetOnline(App& app, bool online) { app.online.connector->SetEnabled(online); }
 
 }  // namespace orlimar::controls

@@ -15,7 +15,7 @@ void StartEmpty(App& app);
 
 int Coins(App& app);
 int Xp(App& app);
-// On the device and, where the server runs inside, there too.
+// On the device only: the driver itself tells a server that runs inside.
 void SetCoins(App& app, int coins);
 void SetXp(App& app, int xp);
 

@@ -188,8 +188,16 @@ void Driver::Open(const std::string& scene) {
 
 int Driver::Coins() { return controls::Coins(app); }
 int Driver::Xp() { return controls::Xp(app); }
-void Driver::SetCoins(int coins) { controls::SetCoins(app, coins); }
-void Driver::SetXp(int xp) { controls::SetXp(app, xp); }
+void Driver::SetCoins(int coins) {
+  controls::SetCoins(app, coins);
+  app.online.SetServerBalance(app.device.identity.deviceId, backend::kCoins, coins);
+}
+
+void Driver::SetXp(int xp) {
+  controls::SetXp(app, xp);
+  app.online.SetServerBalance(app.device.identity.deviceId, backend::kExperience, xp);
+}
+
 void Driver::SetOnline(bool online) { controls::SetOnline(app, online); }
 
 void Driver::Pause(double seconds) {

@@ -69,14 +69,14 @@ class SocketPeer final : public RoutedPeer, public WebSocket<SocketPeer<Stream>,
 
   void Consider(const Request& request) {
     Failure ignored;
-    Handshake handshake{.target = request.target(), .remote = this->Wire().remote_endpoint(ignored).address().to_string()};
+    Handshake handshake{.target = request.target(),
+                        .remote = this->Wire().remote_endpoint(ignored).address().to_string()};
     for (const auto& header : request) handshake.headers[ToLower(header.name_string())] = header.value();
     this->inbox = {};
     deadline.Reset();
     if (!Admit(router, handshake)) return this->Cut();
-    this->socket.async_accept(request, [this, self = shared_from_this()](Failure failure) {
-      failure ? Finish() : this->Start();
-    });
+    this->socket.async_accept(
+        request, [this, self = shared_from_this()](Failure failure) { failure ? Finish() : this->Start(); });
   }
 
   EventLoop& loop;
@@ -102,9 +102,10 @@ std::optional<asio::ssl::context> LoadCertificate(const ListenerOptions& options
   tls.use_certificate_chain_file(options.certificateFile, failure);
   if (!failure) tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, failure);
   if (failure || SSL_CTX_check_private_key(tls.native_handle()) != 1) {
-    throw StartError(fmt::format("Cannot use the certificate {} with the key {}: they must be readable PEM files that "
-                                 "belong together.",
-                                 options.certificateFile, options.keyFile));
+    throw StartError(
+        fmt::format("Cannot use the certificate {} with the key {}: they must be readable PEM files that "
+                    "belong together.",
+                    options.certificateFile, options.keyFile));
   }
   return tls;
 }

@@ -49,7 +49,9 @@ struct Server::Services {
   PresenceService presence{context};
 
   Services(EventLoop& loop, const Clock& clock, ServerOptions options)
-      : loop(loop), clock(clock), options(std::move(options)) {}
+      : loop(loop), clock(clock), options(std::move(options)) {
+    if (this->options.pieceCodes) backendSettings.pieceCodes = *this->options.pieceCodes;
+  }
 
   void MountOn(Router& router) {
     router.Mount(backend::kBackendPath, backend);

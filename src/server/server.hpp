@@ -12,6 +12,8 @@ namespace orlimar {
 struct ServerOptions {
   std::filesystem::path dataFolder;
   ServerSettings settings;
+  // In place of the setting, for a server inside the app.
+  std::optional<std::string> pieceCodes;
   // Without one the seed is drawn from the operating system.
   std::optional<std::uint64_t> seed;
   // For a loop that is stepped on a manual clock: no thread is started, and commits do not wait for the disk.

@@ -12,8 +12,7 @@ void RemoteConfig::Fetch(std::function<void()> completed) {
                  status = values ? FetchStatus::kSuccess : FetchStatus::kFailure;
                  if (values) {
                    fetched = *values;
-                   // A server cannot know the address by which it is reached, so it names only another one.
-                   fetched.try_emplace(backend::kRoomServerKey, backend.ServerAddress());
+                   fetched.try_emplace(backend::kRoomServerKey, roomServer);
                  }
                  if (completed) completed();
                }));

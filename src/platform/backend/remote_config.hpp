@@ -10,7 +10,8 @@ class RemoteConfig : public Tracked {
   using Values = backend::RemoteValues;
   enum class FetchStatus { kPending, kSuccess, kFailure };
 
-  explicit RemoteConfig(BackendClient& backend) : backend(backend) {}
+  // A server cannot know the address by which it is reached, so `roomServer` is fetched unless it names another.
+  RemoteConfig(BackendClient& backend, std::string roomServer) : backend(backend), roomServer(std::move(roomServer)) {}
 
   // Adds to the defaults given before.
   void SetDefaults(const Values& values);
@@ -28,6 +29,7 @@ class RemoteConfig : public Tracked {
   T Get(const std::string& key) const;
 
   BackendClient& backend;
+  std::string roomServer;
   Values defaults;
   Values fetched;
   Values active;

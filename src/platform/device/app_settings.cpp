@@ -49,6 +49,7 @@ struct Setting {
 
 constexpr Setting kSettings[] = {
     {"serverAddress", &AppSettings::serverAddress, kSocketAddress},
+    {"serverCertificateFile", &AppSettings::serverCertificateFile},
     {"presenceAddress", &AppSettings::presenceAddress, kSocketAddress},
     {"roomServerAddress", &AppSettings::roomServerAddress, kSocketAddress},
     {"voiceAddress", &AppSettings::voiceAddress, kSocketAddress},

@@ -18,6 +18,8 @@ struct AppSettings {
 
   // Such as "ws://host:4000". Empty: the server runs inside the app.
   std::string serverAddress;
+  // A PEM file of certificates to trust for "wss", besides the system's.
+  std::string serverCertificateFile;
   // Empty: the same server.
   std::string presenceAddress;
   std::string roomServerAddress;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/instance_lock.hpp"
 #include "engine/audio/audio.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/device_identity.hpp"
 #include "platform/device/folders.hpp"
-#include "base/instance_lock.hpp"
 #include "platform/device/preferences.hpp"
 #include "platform/notifications/notifications.hpp"
 #include "platform/pictures/pictures.hpp"

@@ -78,7 +78,8 @@ int Economy::BalanceOf(const PlayerId& player, std::string_view code) {
 }
 
 void Economy::SetBalance(const PlayerId& player, std::string_view code, int amount) {
-  database.Run("INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = ?3", {player, code, amount});
+  database.Run("INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = ?3",
+               {player, code, amount});
 }
 
 Balance Economy::Move(const PlayerId& player, std::string_view code, std::int64_t by) {

@@ -15,8 +15,9 @@ void Friends::AddCalls(CallTable& calls) {
   calls.Add<GetFriends>([this](const PlayerId& player, const auto& call) { return List(player, call.parts); });
   calls.Add<InvitationRequest>([this](const PlayerId& player, const auto& call) { Invite(player, call); });
   calls.Add<AcceptInvitation>([this](const PlayerId& player, const auto& call) { Accept(player, call.groupId); });
-  calls.Add<ResetInvitation>(
-      [this](const PlayerId& player, const auto&) { database.Run("DELETE FROM invitations WHERE player = ?", {player}); });
+  calls.Add<ResetInvitation>([this](const PlayerId& player, const auto&) {
+    database.Run("DELETE FROM invitations WHERE player = ?", {player});
+  });
   calls.Add<RemoveGroupMembers>([this](const PlayerId& player, const auto& call) { RemoveMembers(player, call); });
 }
 

@@ -27,8 +27,10 @@ void Leaderboards::AddCalls(CallTable& calls) {
     RequirePage(call.start, call.most);
     return Entries(RankingOf(call.statistic).Page(call.start, call.most), call.start);
   });
-  calls.Add<GetFriendsLeaderboard>([this](const PlayerId& player, const auto& call) { return AmongFriends(player, call); });
-  calls.Add<GetLeaderboardAroundPlayer>([this](const PlayerId& player, const auto& call) { return Around(player, call); });
+  calls.Add<GetFriendsLeaderboard>(
+      [this](const PlayerId& player, const auto& call) { return AmongFriends(player, call); });
+  calls.Add<GetLeaderboardAroundPlayer>(
+      [this](const PlayerId& player, const auto& call) { return Around(player, call); });
 }
 
 // Each month has a board of its own, so nothing has to happen at midnight.
@@ -53,9 +55,8 @@ Leaderboard Leaderboards::AmongFriends(const PlayerId& player, const GetFriendsL
   for (const PlayerId& id : database.Texts("SELECT friend FROM friends WHERE player = ?1 UNION SELECT ?1", {player})) {
     scores.push_back({id, ranking.ValueOf(id).value_or(0)});
   }
-  std::ranges::sort(scores, [](const Score& a, const Score& b) {
-    return std::tie(b.value, a.player) < std::tie(a.value, b.player);
-  });
+  std::ranges::sort(
+      scores, [](const Score& a, const Score& b) { return std::tie(b.value, a.player) < std::tie(a.value, b.player); });
   scores.resize(std::min<std::size_t>(scores.size(), call.start + call.most));
   scores.erase(scores.begin(), scores.begin() + std::min<std::size_t>(scores.size(), call.start));
   return Entries(scores, call.start);

@@ -34,7 +34,8 @@ void Profiles::AddCalls(CallTable& calls) {
 }
 
 void Profiles::AddDataCalls(CallTable& calls) {
-  calls.Add<GetUserData>([this](const PlayerId& player, const auto& call) { return ReadData(player, kPlayer, call.keys); });
+  calls.Add<GetUserData>(
+      [this](const PlayerId& player, const auto& call) { return ReadData(player, kPlayer, call.keys); });
   calls.Add<GetReadOnlyData>(
       [this](const PlayerId& player, const auto& call) { return ReadData(player, kServer, call.keys); });
   calls.Add<SetUserData>([this](const PlayerId& player, const auto& call) { WriteData(player, kPlayer, call.data); });

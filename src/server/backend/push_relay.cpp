@@ -62,7 +62,8 @@ void PushRelay::Hold(const PlayerId& player, Push push) {
 
 void PushRelay::DeliverHeld(const PlayerId& player) {
   if (!held.contains(player)) return;
-  const auto device = peerOfToken.find(database.Text("SELECT push_hash FROM accounts WHERE id = ?", {player}).value_or(""));
+  const auto device =
+      peerOfToken.find(database.Text("SELECT push_hash FROM accounts WHERE id = ?", {player}).value_or(""));
   if (device == peerOfToken.end()) return;
   for (const Held& one : held.at(player)) device->second->Send(LinkMessage::Text(wire::Print(wire::Tagged(one.push))));
   held.erase(player);

@@ -36,24 +36,25 @@ void Ranking::Set(const std::string& player, int value) {
 
 int Ranking::PositionOf(const std::string& player) {
   const std::int64_t key = KeyOf(player);
-  std::int64_t ahead =
-      *database.Int("SELECT count(*) FROM scores WHERE board = ? AND rank_key = ? AND player < ?", {board, key, player});
+  std::int64_t ahead = *database.Int("SELECT count(*) FROM scores WHERE board = ? AND rank_key = ? AND player < ?",
+                                     {board, key, player});
   for (int shift = 0; shift < kKeyBits; shift += kBitsPerLevel) {
     const std::int64_t bucket = key >> shift;
     const bool topLevel = shift + kBitsPerLevel == kKeyBits;
     const std::int64_t firstSibling = topLevel ? 0 : bucket >> kBitsPerLevel << kBitsPerLevel;
-    ahead += database
-                 .Int("SELECT sum(players) FROM score_counts WHERE board = ? AND shift = ? AND bucket >= ? AND bucket < ?",
-                      {board, shift, firstSibling, bucket})
-                 .value_or(0);
+    ahead +=
+        database
+            .Int("SELECT sum(players) FROM score_counts WHERE board = ? AND shift = ? AND bucket >= ? AND bucket < ?",
+                 {board, shift, firstSibling, bucket})
+            .value_or(0);
   }
   return ahead;
 }
 
 std::vector<Score> Ranking::Page(int start, int count) {
-  return ReadScores(database.Query(
-      "SELECT player, value FROM scores WHERE board = ? ORDER BY rank_key, player LIMIT ? OFFSET ?",
-      {board, count, start}));
+  return ReadScores(
+      database.Query("SELECT player, value FROM scores WHERE board = ? ORDER BY rank_key, player LIMIT ? OFFSET ?",
+                     {board, count, start}));
 }
 
 std::vector<Score> Ranking::Ahead(const std::string& player, int count) {
@@ -66,9 +67,10 @@ std::vector<Score> Ranking::Ahead(const std::string& player, int count) {
 }
 
 std::vector<Score> Ranking::Behind(const std::string& player, int count) {
-  return ReadScores(database.Query(
-      "SELECT player, value FROM scores WHERE board = ? AND (rank_key, player) > (?, ?) ORDER BY rank_key, player LIMIT ?",
-      {board, KeyOf(player), player, count}));
+  return ReadScores(
+      database.Query("SELECT player, value FROM scores WHERE board = ? AND (rank_key, player) > (?, ?) ORDER BY "
+                     "rank_key, player LIMIT ?",
+                     {board, KeyOf(player), player, count}));
 }
 
 std::int64_t Ranking::KeyOf(const std::string& player) {

@@ -45,7 +45,8 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
 
   connection->exec(durability == Durability::kPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
-  if (version == 0) connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
+  if (version == 0)
+    connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
 }
 
 Rows Database::Query(Sql sql, Arguments arguments) {
