@@ -12,6 +12,15 @@ namespace {
 
 constexpr double kPatience = 60;
 
+struct PauseRecorder : Component {
+  using Component::Component;
+  void OnPause(bool paused) override { story += paused ? "away " : "back "; }
+  void Update() override { framesAway += story.ends_with("away "); }
+
+  std::string story;
+  int framesAway = 0;
+};
+
 // The real window and its loop, around a scene of the test's own. The test itself is a routine in that scene.
 class WindowTest : public testing::Test {
  protected:
@@ -65,6 +74,15 @@ class WindowTest : public testing::Test {
     co_await Until([&] { return clicks == 2; });
   }
 
+  Routine MinimiseAndRestore() {
+    const auto& recorder = root.AddComponent<PauseRecorder>();
+    lastAction = "xdotool search --name ^Test$ windowunmap --sync sleep 0.3 windowmap";
+    const ChildProcess user(Split(lastAction, ' '));
+    co_await Until([&] { return !recorder.story.empty(); });
+    EXPECT_EQ(recorder.story, "away back ");
+    EXPECT_EQ(recorder.framesAway, 0);
+  }
+
   Routine ShowEveryPaint() {
     AddBackground(root);
     AddImage(root, "card", At(-300, 0, 110, 154), "cards/KH").SetShadow(8).SetRotation(20);
@@ -102,6 +120,8 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, MouseAndKeysReachTheSceneAtAnyWindowSize) { Play(UseEveryInput()); }
+
+TEST_F(WindowTest, MinimisedIsInTheBackground) { Play(MinimiseAndRestore()); }
 
 TEST_F(WindowTest, ShowsWhatASnapshotShows) { Play(ShowEveryPaint()); }
 

@@ -7,6 +7,10 @@
 #include "engine/render/raster.hpp"
 #include "engine/render/renderer.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace orlimar {
 namespace {
 
@@ -147,7 +151,13 @@ std::optional<WindowEvent> Window::Parts::Translate(const SDL_WindowEvent& chang
   }
 }
 
-Window::Window(const std::string& title, const Sprite& icon) : parts(std::make_unique<Parts>(title)) {
+Window::Window(const std::string& title, const Sprite& icon) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver and the desktop bus never free what they start with, and the driver is unloaded before the
+  // leak check, so it cannot be excused by name.
+  const __lsan::ScopedDisabler startUp;
+#endif
+  parts = std::make_unique<Parts>(title);
   SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   SetIcon(parts->window.get(), icon);
   SDL_StopTextInput();

@@ -21,7 +21,9 @@ ProgressBar::ProgressBar(Node& parent, std::string name, const PlateStyle& fillS
 
 void ProgressBar::SetValue(float value) {
   share = std::clamp(value, 0.f, 1.f);
-  bar.Place({.anchor = {(share - 1) / 2, 0}, .stretch = {share, 1}});
+  // It grows from a dot, since anything shorter would stick out of the track's round end.
+  const float dot = share > 0 ? Size().y * (1 - share) : 0;
+  bar.Place({.position = {dot / 2, 0}, .size = {dot, 0}, .anchor = {(share - 1) / 2, 0}, .stretch = {share, 1}});
 }
 
 Tween FillTo(ProgressBar& bar, float share, float seconds) {
