@@ -161,6 +161,9 @@ Window::Window(const std::string& title, const Sprite& icon) {
   SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
   SetIcon(parts->window.get(), icon);
   SDL_StopTextInput();
+  // A first frame finishes the driver's start-up, and the window does not stand unpainted while the app loads.
+  const Paint ground(PlateStyle{.top = kBackdrop});
+  Show({.items = {{.paint = &ground, .size = kCanvasSize}}});
 }
 
 Window::~Window() = default;

@@ -5,7 +5,6 @@
 namespace orlimar {
 namespace {
 
-constexpr Color kBackdrop = Rgb(0x0a0c1f);
 constexpr float kFaintest = 1.f / 512;
 constexpr float kFarthestOverhang = 100;  // units by which a shadow or a tall letter may leave its box
 

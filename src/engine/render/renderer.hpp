@@ -5,6 +5,9 @@
 
 namespace orlimar {
 
+// What shows where nothing is drawn.
+inline constexpr Color kBackdrop = Rgb(0x0a0c1f);
+
 // The canvas, widened or heightened to the shape of a window of this size.
 Vec2 ViewSizeFor(Vec2 windowSize);
 
