@@ -20,9 +20,12 @@ std::optional<std::uint64_t> SteppedSeed(const AppOptions& options, Random rando
 App::App(const AppOptions& options, Clock& clock, Random& random, Desktop& desktop)
     : device(options.folders, clock, mainLoop, desktop, options.audio),
       online(WithServer(device.settings, options), device.folders, clock, mainLoop, SteppedSeed(options, random)),
+      realtime(*online.connector, clock, online.backend, device.audio, device.settings),
       stage(clock, random, mainLoop) {
   device.ForEachService([this](auto& service) { stage.Provide(service); });
   online.ForEachService([this](auto& service) { stage.Provide(service); });
+  stage.Provide(realtime.rooms);
+  stage.Provide(realtime.voice);
   stage.faults.reported.Connect(*this, [this](const std::string& what) { device.telemetry.ReportError(what); });
   RegisterScenes(stage.scenes);
 }
@@ -35,12 +38,14 @@ void App::RunFrame(double seconds) {
   stage.faults.Contain([this] { online.backend.Update(); });
   online.StepServer();
   stage.RunFrame(seconds);
+  stage.faults.Contain([this] { realtime.Update(); });
   device.preferences.Flush();
 }
 
 void App::SetInBackground(bool inBackground) {
   stage.SetPaused(inBackground);
   device.audio.SetInBackground(inBackground);
+  realtime.SetInBackground(inBackground);
   device.preferences.Flush();
 }
 

@@ -6,6 +6,7 @@
 #include "app/online_layer.hpp"
 #include "engine/stage.hpp"
 #include "platform/device/device_layer.hpp"
+#include "platform/rooms/realtime_clients.hpp"
 
 namespace orlimar {
 
@@ -36,6 +37,7 @@ class App : public Tracked {
   TaskQueue mainLoop;
   DeviceLayer device;
   OnlineLayer online;
+  RealtimeClients realtime;
   Stage stage;
 };
 

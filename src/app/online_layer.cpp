@@ -34,7 +34,7 @@ std::unique_ptr<Connector> MakeConnector(const AppSettings& settings, TaskQueue&
 // Gives the address of the backend.
 std::string FillInAddresses(AppSettings& settings) {
   const std::string server = settings.serverAddress.empty() ? kBuiltInAddress : settings.serverAddress;
-  for (std::string* address : {&settings.presenceAddress, &settings.roomServerAddress, &settings.voiceAddress}) {
+  for (std::string* address : {&settings.presenceAddress, &settings.roomServerAddress}) {
     if (address->empty()) *address = server;
   }
   return server;

@@ -15,7 +15,7 @@ class BuiltInServer;
 // The app's way to its server, and the server itself unless the settings name one.
 class OnlineLayer {
  public:
-  // Fills in the presence, room and voice addresses that `settings` leaves empty. With `steppedSeed` the server inside
+  // Fills in the presence and room addresses that `settings` leaves empty. With `steppedSeed` the server inside
   // runs only in StepServer. Throws StartError.
   OnlineLayer(AppSettings& settings, const Folders& folders, const Clock& clock, TaskQueue& mainLoop,
               std::optional<std::uint64_t> steppedSeed);

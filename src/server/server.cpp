@@ -6,6 +6,7 @@
 #include "base/instance_lock.hpp"
 #include "server/backend/backend_service.hpp"
 #include "server/presence/presence_service.hpp"
+#include "server/rooms/realtime_services.hpp"
 #include "server/sign_in/sign_in_service.hpp"
 
 namespace orlimar {
@@ -47,6 +48,7 @@ struct Server::Services {
   BackendService backend{context, backendSettings, database, commits, accounts};
   SignInService signIn{context, commits, signIns, !options.stepped};
   PresenceService presence{context};
+  RealtimeServices realtime{context};
 
   Services(EventLoop& loop, const Clock& clock, ServerOptions options)
       : loop(loop), clock(clock), options(std::move(options)) {
@@ -57,6 +59,7 @@ struct Server::Services {
     router.Mount(backend::kBackendPath, backend);
     router.Mount(backend::kSignInPath, signIn);
     router.Mount(kPresencePath, presence);
+    realtime.MountOn(router);
   }
 };
 

@@ -23,7 +23,9 @@ struct RoomServer {
       : loop(clock),
         random(seed),
         settings(ServerSettings::FromText(settingsJson)),
-        services({loop, clock, random, players, settings, dataFolder}, router) {}
+        services({loop, clock, random, players, settings, dataFolder}) {
+    services.MountOn(router);
+  }
   ~RoomServer() { router.Clear(); }
 
   EventLoop loop;

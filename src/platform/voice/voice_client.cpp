@@ -35,7 +35,7 @@ void VoiceClient::Login(std::string account, std::string displayName, Done done)
 
 void VoiceClient::OpenLink(voice::Login login) {
   const RoomEndpoint& room = rooms.Endpoint();
-  const std::string address = settings.address.empty() ? JoinAddress(room.server, voice::kPath) : settings.address;
+  const std::string address = JoinAddress(settings.server.empty() ? room.server : settings.server, voice::kPath);
   session->link = connector.Connect(address, room.session,
                                     {.opened = [this, login = std::move(login)] { Send(login); },
                                      .received = [this](const LinkMessage& message) { Receive(message); },

@@ -30,8 +30,8 @@ struct VoiceChannel {
 };
 
 struct VoiceSettings {
-  // Where the room server's relay is reached, with its path. Empty: beside the rooms.
-  std::string address;
+  // Where the room server's relay is reached, without a path. Empty: where the rooms are.
+  std::string server;
   VoiceRealm realm;
 };
 

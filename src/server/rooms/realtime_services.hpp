@@ -6,11 +6,14 @@
 
 namespace orlimar {
 
-// Rooms and voice, mounted at their paths. Clear the router before this goes.
+// Rooms and voice, which share the tokens.
 struct RealtimeServices {
   // Throws StartError.
-  RealtimeServices(const ServerContext& context, Router& router)
-      : tokens(context), rooms(context, tokens), voice(context, tokens) {
+  explicit RealtimeServices(const ServerContext& context)
+      : tokens(context), rooms(context, tokens), voice(context, tokens) {}
+
+  // Clear the router before this goes.
+  void MountOn(Router& router) {
     router.Mount(rooms::kPath, rooms);
     router.Mount(voice::kPath, voice);
   }
