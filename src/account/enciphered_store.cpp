@@ -2,7 +2,7 @@
 
 #include "account/crypto_engine.hpp"
 #include "engine/stage_object.hpp"
-#include "platform/device/app_settings.hpp"
+#include "platform/device/device_identity.hpp"
 #include "platform/device/preferences.hpp"
 
 namespace orlimar {
@@ -11,7 +11,7 @@ EncipheredStore::EncipheredStore(Preferences& preferences, std::string passphras
     : preferences(preferences), passphrase(std::move(passphrase)) {}
 
 EncipheredStore::EncipheredStore(const StageObject& user)
-    : EncipheredStore(user.Use<Preferences>(), user.Use<AppSettings>().COIN_ENCRYPTION_KEY) {}
+    : EncipheredStore(user.Use<Preferences>(), user.Use<DeviceIdentity>().passphrase) {}
 
 std::optional<std::string> EncipheredStore::Read(std::string_view key) const {
   if (!preferences.HasKey(key)) return std::nullopt;

@@ -13,7 +13,7 @@ class StageObject;
 class EncipheredStore {
  public:
   EncipheredStore(Preferences& preferences, std::string passphrase);
-  // With the app's preferences and its setting COIN_ENCRYPTION_KEY.
+  // With the app's preferences and this installation's passphrase.
   explicit EncipheredStore(const StageObject& user);
 
   // Nothing if the key is absent. Throws CipherError if its value cannot be deciphered.

@@ -18,7 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t kPieceCount = 22;
-constexpr std::size_t kPassphraseBytes = 24;
 
 struct Rule {
   bool (*accepts)(const std::string& value);
@@ -36,8 +35,6 @@ constexpr Rule kPieceCodes{[](const std::string& value) {
                                     std::set(value.begin(), value.end()).size() == kPieceCount;
                            },
                            "22 different ASCII characters"};
-constexpr Rule kPassphrase{[](const std::string& value) { return value.size() == kPassphraseBytes; },
-                           "24 ASCII characters"};
 constexpr Rule kPermission{[](const std::string& value) { return ParsePermissionAnswer(value).has_value(); },
                            R"("granted", "denied" or "denied_for_good")"};
 
@@ -70,7 +67,6 @@ constexpr Setting kSettings[] = {
     {"interstitialAdUnit", &AppSettings::interstitialAdUnit},
     {"rewardedAdUnit", &AppSettings::rewardedAdUnit},
     {"adMediationKey", &AppSettings::adMediationKey},
-    {"COIN_ENCRYPTION_KEY", &AppSettings::COIN_ENCRYPTION_KEY, kPassphrase},
     {"pieceCodes", &AppSettings::pieceCodes, kPieceCodes},
     {"microphonePermission", &AppSettings::microphonePermission, kPermission},
 };

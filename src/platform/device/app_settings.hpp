@@ -48,9 +48,6 @@ struct AppSettings {
   std::string rewardedAdUnit;
   std::string adMediationKey = "00000000";
 
-  // Enciphers the wallet, the experience and the pending records: 24 bytes. Changing it loses what is stored.
-  std::string COIN_ENCRYPTION_KEY = "k7vq-2mzr-h9xd-p4tc-w6nb";
-
   // One character for each piece of a pending coin record, largest first. The server must have the same.
   std::string pieceCodes = "abcdefghijklmnopqrstuv";
 

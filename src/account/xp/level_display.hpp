@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/slider.hpp"
+
+namespace orlimar {
+
+class LevelUpPanel;
+
+struct LevelView {
+  ProgressBar& progressBar;
+  Label& fillAmountText;
+  Label& levelText;
+};
+
+// The lobby's level, counter and bar. It starts at the save point, and can run from there to the present experience.
+class TestXp : public Singleton<TestXp> {
+ public:
+  static constexpr const char* PreviousXpSaveKey = "PreviousXpSaveKey";
+  static constexpr const char* PreviousLevelSaveKey = "PreviousLevelSaveKey";
+
+  TestXp(Node& node, LevelView view, LevelUpPanel& levelUpPanel);
+
+  // These three need no lobby.
+  static int CalculateLevel(int xp);
+  static int MyGainPoint(int xp);
+  static int Leveltarget(int level);
+
+  void ShowLevelNoInUi(int level);
+  void ShowFillAmountText(int myXpPoint, int level);
+  void ShowFillAmountTextForUiUpdate(int totalXp, int level);
+  void CallAtStart(int playerTotalXp);
+  void ShowProgressBarAnim() { StartRoutine(RunToPresentXp()); }
+
+  // The level, the gain within it, and its span.
+  Signal<int, int, int> XpUpdateInPlayerProfile;
+
+  const LevelView view;
+  LevelUpPanel& levelUpPanel;
+
+ private:
+  void Start() override;
+  void GetValueFromKey();
+  void ShowAtRest(int xp);
+  Routine RunToPresentXp();
+  Routine FillBarAnim(int from, int to, int level);
+  Routine PlayerXpAmountAnim(int from, int to, int level);
+  void CompleteLevel();
+
+  int previousXp = 0;
+  int previousLevel = 1;
+  // A gift needs the server both when the lobby opens and when the level is passed, and comes once a visit.
+  bool mayOfferGift = false;
+};
+
+}  // namespace orlimar
