@@ -1,0 +1,77 @@
+#include "services/presence/online_status_manager.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/log.hpp"
+#include "net/address.hpp"
+#include "platform/backend/web_socket_manager.hpp"
+#include "platform/device/app_settings.hpp"
+#include "protocol/codec.hpp"
+
+namespace orlimar {
+namespace {
+
+std::string UrlEncoded(std::string_view text) {
+  constexpr std::string_view kSafeMarks = "-._~";
+  std::string encoded;
+  for (const unsigned char c : text) {
+    const bool safe = (c < 0x80 && std::isalnum(c)) || kSafeMarks.find(static_cast<char>(c)) != kSafeMarks.npos;
+    safe ? encoded += static_cast<char>(c) : encoded += fmt::format("%{:02X}", c);
+  }
+  return encoded;
+}
+
+}  // namespace
+
+OnlineStatusManager::OnlineStatusManager(Node& node) : Singleton(node) {
+  auto& socket = Use<WebSocketManager>();
+  socket.OnDataReceived.Connect(*this, [this](const std::string& text) { OnDataReceived(text); });
+  socket.OnErrorMessage.Connect(*this, [](const std::string& message) { LogDebug("error : {}", message); });
+  socket.OnDisconnected.Connect(*this, [] { LogDebug("Server Disconnected "); });
+}
+
+void OnlineStatusManager::Connect(const std::string& userID, std::vector<std::string> friendsID) {
+  UserId = userID;
+  m_FriendsId = std::move(friendsID);
+  friends.clear();
+  for (const std::string& id : m_FriendsId) friends.push_back({.friendId = id});
+  Use<WebSocketManager>().ConnectServer(ServerUrl() + "?userId=" + UrlEncoded(UserId), Guard([this] { OnConnected(); }));
+}
+
+bool OnlineStatusManager::IsConnected() const { return Use<WebSocketManager>().IsConnected(); }
+
+void OnlineStatusManager::UpdateStatus(StatusType statusType) {
+  Use<WebSocketManager>().DataSent(wire::Encode(StatusData{UserId, statusType, m_FriendsId}));
+}
+
+void OnlineStatusManager::UpdateStatus(int status) {
+  LogDebug("Update Status In Server");
+  UpdateStatus(static_cast<StatusType>(status));
+}
+
+std::string OnlineStatusManager::ServerUrl() const {
+  const std::string& own = Use<AppSettings>().presenceAddress;
+  return own.empty() ? JoinAddress(Use<BackendClient>().ServerAddress(), kPresencePath) : own;
+}
+
+void OnlineStatusManager::OnConnected() {
+  LogDebug("Server Connected");
+  UpdateStatus(StatusType::JOIN);
+}
+
+void OnlineStatusManager::OnDataReceived(const std::string& text) {
+  LogDebug("DATA RECEIVED FROM SERVER");
+  const auto message = wire::Decode<FriendStatusData>(text, wire::Reading::kLenient);
+  if (!message) return LogWarning("Skipped a presence message that cannot be read");
+  for (const FriendData& news : message->friends) {
+    for (FriendData& known : friends) {
+      if (known.friendId == news.friendId) known.statusType = static_cast<StatusType>(news.status);
+    }
+  }
+  std::ranges::stable_sort(friends, std::greater(), &FriendData::statusType);
+  // A copy, as a listener may connect again.
+  OnFriendsUpdate.Raise(std::vector(friends));
+}
+
+}  // namespace orlimar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/signal.hpp"
+#include "engine/component.hpp"
+#include "protocol/presence.hpp"
+
+namespace orlimar {
+
+// Where the player's friends are, and where the player is. It never reconnects by itself.
+class OnlineStatusManager : public Singleton<OnlineStatusManager> {
+ public:
+  explicit OnlineStatusManager(Node& node);
+
+  // Replaces the socket. Every friend is OFFLINE until the server says otherwise.
+  void Connect(const std::string& userID, std::vector<std::string> friendsID);
+  bool IsConnected() const;
+
+  // Lost unless the socket is open.
+  void UpdateStatus(StatusType statusType);
+  void UpdateStatus(int status);
+
+  // By status, highest first.
+  const std::vector<FriendData>& Friends() const { return friends; }
+
+  // After every message from the server.
+  Signal<const std::vector<FriendData>&> OnFriendsUpdate;
+
+ private:
+  std::string ServerUrl() const;
+  void OnConnected();
+  void OnDataReceived(const std::string& text);
+
+  std::string UserId;
+  std::vector<std::string> m_FriendsId;
+  std::vector<FriendData> friends;
+};
+
+}  // namespace orlimar

@@ -1,0 +1,96 @@
+#include "services/toast/toast.hpp"
+
+#include "base/text.hpp"
+#include "platform/device/device.hpp"
+#include "services/language/language_selection.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr float kRetrySeconds = 3;
+// From the top of the window. The shown place is clear of the banner.
+constexpr Vec2 kRestingPlace{0, 60};
+constexpr Vec2 kShownPlace{0, -84};
+constexpr float kHeight = 56;
+constexpr float kSideMargin = 34;
+constexpr float kLeastWidth = 240;
+constexpr float kGreatestWidth = 1160;
+constexpr PlateStyle kPlateStyle{.top = Rgb(0x1c2148),
+                                 .bottom = theme::kPlateColor,
+                                 .radius = kRound,
+                                 .border = theme::kGold,
+                                 .borderWidth = 2,
+                                 .shadow = 16};
+
+std::string SentenceCase(std::string_view text) { return ToUpper(text.substr(0, 1)) + ToLower(text.substr(1)); }
+
+}  // namespace
+
+ToastNotification::ToastNotification(Node& node)
+    : Singleton(node),
+      plate(Hidden(AddPlate(node, "toast", At(kRestingPlace).From(anchor::kTop), kPlateStyle))),
+      m_Text(AddLabel(plate, "toast_text", Filling(kSideMargin / 4), theme::kStrong.Sized(24))) {
+  plate.SetSortingOrder(layer::kToast);
+  Use<Device>().shared.Connect(*this, [](const std::string&) {
+    ShowToast(Caption{"Copied to the clipboard, ready to share", "কপি হয়েছে, এখন শেয়ার করতে পারেন"});
+  });
+}
+
+void ToastNotification::Show(const std::string& text, bool autoHide, float duration) {
+  if (text.empty()) return;
+  StopFollowingLanguage(m_Text);
+  m_Text.SetText(SentenceCase(text));
+  Present(autoHide, duration);
+}
+
+void ToastNotification::Show(const std::string& text, const std::string& key, bool autoHide, float duration) {
+  if (!LanguageSelectionScript::Instance()) {
+    After(kRetrySeconds, [text, key] {
+      if (LanguageSelectionScript::Instance()) ShowToast(text, key);
+    });
+  } else if (LanguageSelectionScript::ChangeToastLanguage(m_Text, key)) {
+    Present(autoHide, duration);
+  } else {
+    Show(text, autoHide, duration);
+  }
+}
+
+void ToastNotification::Show(Caption caption, bool autoHide, float duration) {
+  if (caption.Text().empty()) return;
+  SetCaption(m_Text, std::move(caption));
+  Present(autoHide, duration);
+}
+
+void ToastNotification::Present(bool autoHide, float duration) {
+  if (showSeq.IsActive()) plate.SetAnchoredPosition(kShownPlace);
+  showSeq.Kill();
+  hideSeq.Kill();
+  plate.SetSize({std::clamp(m_Text.NaturalSize().x + 2 * kSideMargin, kLeastWidth, kGreatestWidth), kHeight});
+  plate.SetActive(true);
+
+  const Sequence display(*this);
+  display.Append(MoveAnchoredTo(plate, kShownPlace, m_AnimationDuration).Ease(ease::OutBack));
+  if (autoHide) display.AppendInterval(duration < 0 ? m_ShowDuration : duration).OnComplete([this] { Hide(); });
+  showSeq = display;
+}
+
+void ToastNotification::Hide() {
+  showSeq.Kill();
+  hideSeq.Kill();
+  hideSeq = MoveAnchoredTo(plate, kRestingPlace, m_AnimationDuration).Ease(ease::InBack);
+  hideSeq.OnComplete([this] { plate.SetActive(false); });
+}
+
+void ShowToast(const std::string& text, float duration) {
+  if (const auto toast = ToastNotification::Instance()) toast->Show(text, true, duration);
+}
+
+void ShowToast(const std::string& text, const std::string& key) {
+  if (const auto toast = ToastNotification::Instance()) toast->Show(text, key, true, -1);
+}
+
+void ShowToast(Caption caption, float duration) {
+  if (const auto toast = ToastNotification::Instance()) toast->Show(std::move(caption), true, duration);
+}
+
+}  // namespace orlimar
