@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 
 #include "app/scenes.hpp"
+#include "services/scenes/scene_names.hpp"
 
 namespace orlimar {
 namespace {
@@ -32,7 +33,7 @@ App::App(const AppOptions& options, Clock& clock, Random& random, Desktop& deskt
 
 App::~App() { stage.Quit(); }
 
-void App::Start() { stage.scenes.Load(kFirstScene, LoadMode::kSingle); }
+void App::Start() { stage.scenes.Load(scene::kSplash, LoadMode::kSingle); }
 
 void App::RunFrame(double seconds) {
   stage.faults.Contain([this] { online.backend.Update(); });

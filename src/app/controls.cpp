@@ -2,18 +2,33 @@
 
 #include <stdexcept>
 
+#include "app/utility_scene.hpp"
+#include "services/scenes/scene_loader.hpp"
+
 namespace orlimar::controls {
 
-void OpenScene(App& app, const std::string& name) { app.stage.scenes.Load(name, LoadMode::kSingle); }
+bool ServicesAreRunning(App& app) { return app.stage.scenes.Find(scene::kUtility) != nullptr; }
+
+void OpenScene(App& app, const std::string& name) {
+  if (!scene::IsSwappable(name) || !app.stage.scenes.IsRegistered(name)) {
+    throw std::runtime_error("there is no scene named \"" + name + "\" to open");
+  }
+  SceneLoader::Instance()->LoadGameScene(name, true);
+}
 
 std::string ShownScene(App& app) {
   const std::vector<std::string> loaded = app.stage.scenes.LoadedNames();
   return loaded.empty() ? "" : loaded.back();
 }
 
-bool IsChangingScene(App& app) { return app.stage.scenes.IsBusy(); }
+bool IsChangingScene(App& app) {
+  return app.stage.scenes.IsBusy() || (ServicesAreRunning(app) && SceneLoader::Instance()->IsReplacing());
+}
 
-void StartEmpty(App&) {}
+void StartEmpty(App& app) {
+  if (ServicesAreRunning(app)) return;
+  app.stage.scenes.LoadNow(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kNothing); });
+}
 
 int Coins(App&) { return 0; }
 

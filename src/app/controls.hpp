@@ -7,6 +7,9 @@
 // What a script may ask of the services directly, where a player has no control to tap.
 namespace orlimar::controls {
 
+// False during the splash.
+bool ServicesAreRunning(App& app);
+// Throws unless it is the name of a swappable scene.
 void OpenScene(App& app, const std::string& name);
 std::string ShownScene(App& app);
 bool IsChangingScene(App& app);

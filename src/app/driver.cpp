@@ -181,19 +181,20 @@ void Driver::Type(const std::string& text) {
 }
 
 void Driver::Open(const std::string& scene) {
-  RequireRunning();
-  if (!app.stage.scenes.IsRegistered(scene)) throw DriveError(fmt::format("there is no scene named \"{}\"", scene));
+  AwaitServices();
   controls::OpenScene(app, scene);
 }
 
 int Driver::Coins() { return controls::Coins(app); }
 int Driver::Xp() { return controls::Xp(app); }
 void Driver::SetCoins(int coins) {
+  AwaitServices();
   controls::SetCoins(app, coins);
   app.online.SetServerBalance(app.device.identity.deviceId, backend::kCoins, coins);
 }
 
 void Driver::SetXp(int xp) {
+  AwaitServices();
   controls::SetXp(app, xp);
   app.online.SetServerBalance(app.device.identity.deviceId, backend::kExperience, xp);
 }
@@ -214,6 +215,11 @@ void Driver::Pause(double seconds) {
 
 void Driver::RequireRunning() const {
   if (HasQuit()) throw DriveError("the app has quit");
+}
+
+void Driver::AwaitServices() {
+  RequireRunning();
+  if (!WaitUntil(kLongestSceneChange, [this] { return controls::ServicesAreRunning(app); })) Fail("not started");
 }
 
 void Driver::Fail(const std::string& what) {

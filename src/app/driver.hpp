@@ -95,6 +95,8 @@ class Driver {
   ScreenReader Screen() { return ScreenReader(app.stage); }
   void PassTime();
   void RequireRunning() const;
+  // Lets the splash pass.
+  void AwaitServices();
   [[noreturn]] void Fail(const std::string& what);
 
   const DriverOptions options;

@@ -1,12 +1,15 @@
 #include "app/scenes.hpp"
 
-#include "engine/ui/widgets.hpp"
+#include "app/utility_scene.hpp"
+#include "services/scenes/scene_names.hpp"
+#include "services/scenes/splash.hpp"
 
 namespace orlimar {
 
 // Every scene of the app, a line each.
 void RegisterScenes(Scenes& scenes) {
-  scenes.Register(kFirstScene, [](Node& root) { AddImage(root, "logo", At(0, 0, 680, 200), "logo"); });
+  scenes.Register(scene::kSplash, BuildSplashScene);
+  scenes.Register(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kFirstScene); });
 }
 
 }  // namespace orlimar

@@ -4,8 +4,6 @@
 
 namespace orlimar {
 
-inline constexpr const char* kFirstScene = "splash";
-
 void RegisterScenes(Scenes& scenes);
 
 }  // namespace orlimar

@@ -38,6 +38,7 @@ void Input::Wheel(Vec2 point, float notches) {
 
 void Input::PressKey(Key key) {
   queued.push_back([this, key] {
+    if (key == Key::kEscape && backTaken.HasListeners()) return backTaken.Raise();
     keyPressed.Raise(key);
     if (key != Key::kEscape) return;
     backInFrame = backInFixedStep = true;

@@ -35,6 +35,8 @@ class Input {
   bool IsOverTappable() const { return hovered && hovered->IsTappable(); }
 
   Signal<> backPressed;
+  // While it has a listener, such as a full-screen advert, Escape reaches no one else.
+  Signal<> backTaken;
   Signal<Key> keyPressed;
   Signal<const std::string&> textTyped;
   // Every press, with the node that it reached, if any.

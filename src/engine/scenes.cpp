@@ -45,7 +45,10 @@ void Scenes::RunNext() {
 
 Node& Scenes::LoadNow(std::string name, const SceneBuilder& builder) {
   Node& root = *loaded.emplace_back(std::make_unique<Node>(stage, std::move(name)));
-  stage.lifeCycle.BuildTogether([&] { builder(root); });
+  stage.lifeCycle.BuildTogether([&] {
+    building.Raise(root);
+    builder(root);
+  });
   return root;
 }
 

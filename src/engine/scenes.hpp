@@ -49,6 +49,9 @@ class Scenes {
   // A root that no load or unload touches. It draws above the scenes and is destroyed after them.
   Node& Kept() const { return *kept; }
 
+  // A scene's root, just before its builder runs.
+  Signal<Node&> building;
+
  private:
   friend class Stage;
 

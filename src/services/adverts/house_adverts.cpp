@@ -48,9 +48,9 @@ class HouseAdvert : public Advert, public Tracked {
 
   void Load(const AdRequest&) override {
     house->After(0, Guard([this] {
-      loaded = house->available;
-      tell(loaded ? AdNotice::kLoaded : AdNotice::kFailedToLoad);
-    }));
+                   loaded = house->available;
+                   tell(loaded ? AdNotice::kLoaded : AdNotice::kFailedToLoad);
+                 }));
   }
 
   bool IsLoaded() const override { return loaded && house && house->available; }

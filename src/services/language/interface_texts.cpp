@@ -20,20 +20,13 @@ const std::map<std::string_view, LangKey> kCombinations{
 };
 
 const std::map<std::string_view, LangKey> kToasts{
-    {"AdWatched", &LangKeys::ADWATCHED},
-    {"WatchFullAd", &LangKeys::WATCHFULLAD},
-    {"FreeSpin", &LangKeys::ENJOYFREESPIN},
-    {"NoAd", &LangKeys::NOADAVAILABLE},
-    {"FreeCoin", &LangKeys::FREECOINS},
-    {"Rating", &LangKeys::PLEASECHOOSEARATING},
-    {"Balance", &LangKeys::NOTENOUGHBALANCE},
-    {"CoinsAdded", &LangKeys::COINSADDED},
-    {"LOGINFAILED", &LangKeys::LOGINFAILED},
-    {"LOGINSUCCESSFUL", &LangKeys::LOGINSUCCESSFUL},
-    {"NOINTERNET", &LangKeys::NOINTERNET},
-    {"LOGINFACEBOOK", &LangKeys::LOGINFACEBOOK},
-    {"PROFILEUPDATE", &LangKeys::PROFILEUPDATE},
-    {"NOINTERNETAVAILABLE", &LangKeys::NOINTERNETAVAILABLE},
+    {"AdWatched", &LangKeys::ADWATCHED},         {"WatchFullAd", &LangKeys::WATCHFULLAD},
+    {"FreeSpin", &LangKeys::ENJOYFREESPIN},      {"NoAd", &LangKeys::NOADAVAILABLE},
+    {"FreeCoin", &LangKeys::FREECOINS},          {"Rating", &LangKeys::PLEASECHOOSEARATING},
+    {"Balance", &LangKeys::NOTENOUGHBALANCE},    {"CoinsAdded", &LangKeys::COINSADDED},
+    {"LOGINFAILED", &LangKeys::LOGINFAILED},     {"LOGINSUCCESSFUL", &LangKeys::LOGINSUCCESSFUL},
+    {"NOINTERNET", &LangKeys::NOINTERNET},       {"LOGINFACEBOOK", &LangKeys::LOGINFACEBOOK},
+    {"PROFILEUPDATE", &LangKeys::PROFILEUPDATE}, {"NOINTERNETAVAILABLE", &LangKeys::NOINTERNETAVAILABLE},
 };
 
 }  // namespace

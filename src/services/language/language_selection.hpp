@@ -4,7 +4,7 @@
 
 namespace orlimar {
 
-// The player's choice of language. The list of scenes gives every swappable scene one before the scene is built, so
+// The player's choice of language. The scene loader gives every swappable scene one before the scene is built, so
 // its builder may hand panels to Instance().
 class LanguageSelectionScript : public Singleton<LanguageSelectionScript>, public InterfaceTexts {
  public:

@@ -36,7 +36,8 @@ void OnlineStatusManager::Connect(const std::string& userID, std::vector<std::st
   m_FriendsId = std::move(friendsID);
   friends.clear();
   for (const std::string& id : m_FriendsId) friends.push_back({.friendId = id});
-  Use<WebSocketManager>().ConnectServer(ServerUrl() + "?userId=" + UrlEncoded(UserId), Guard([this] { OnConnected(); }));
+  Use<WebSocketManager>().ConnectServer(ServerUrl() + "?userId=" + UrlEncoded(UserId),
+                                        Guard([this] { OnConnected(); }));
 }
 
 bool OnlineStatusManager::IsConnected() const { return Use<WebSocketManager>().IsConnected(); }

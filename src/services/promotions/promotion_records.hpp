@@ -53,7 +53,8 @@ struct AppUpdateData : CrossPromotionData {
 
   RecordFields Fields() {
     RecordFields fields = CrossPromotionData::Fields();
-    fields.insert(fields.end(), {{"Version", &Version}, {"cancelable", &cancelable}, {"showImmidiate", &showImmidiate}});
+    fields.insert(fields.end(),
+                  {{"Version", &Version}, {"cancelable", &cancelable}, {"showImmidiate", &showImmidiate}});
     return fields;
   }
 };
@@ -62,7 +63,9 @@ struct NotificationData {
   std::string Title, Text, LargeIcon;
   double FireTime = 0;  // minutes
 
-  RecordFields Fields() { return {{"Title", &Title}, {"Text", &Text}, {"LargeIcon", &LargeIcon}, {"FireTime", &FireTime}}; }
+  RecordFields Fields() {
+    return {{"Title", &Title}, {"Text", &Text}, {"LargeIcon", &LargeIcon}, {"FireTime", &FireTime}};
+  }
 };
 
 }  // namespace orlimar

@@ -24,7 +24,8 @@ void RemoteFeature::SaveCache(const RecordFields& record) const {
 
 void RemoteFeature::FetchPicture(CrossPromotionData& data, RecordFields record,
                                  std::function<void(const Sprite&)> onPicture) {
-  auto onAnswer = [this, &data, record = std::move(record), onPicture = std::move(onPicture)](const FetchResult& answer) {
+  auto onAnswer = [this, &data, record = std::move(record),
+                   onPicture = std::move(onPicture)](const FetchResult& answer) {
     Sprite picture = answer.Ok() ? Pictures::Decode(answer.body) : Sprite();
     if (picture) {
       LogDebug("LoadImage web");

@@ -63,7 +63,8 @@ float LoadingScreen::TransitOut(float duration, Tween::Callback callback, bool s
 
 void LoadingScreen::SetProgress(float progress) {
   SetProgressTween.Kill();
-  SetProgressTween = FillTo(m_Slider, std::clamp(progress, m_MinProgress, 1.f), m_ProgressFillSpeed).Ease(ease::OutExpo);
+  SetProgressTween =
+      FillTo(m_Slider, std::clamp(progress, m_MinProgress, 1.f), m_ProgressFillSpeed).Ease(ease::OutExpo);
 }
 
 void LoadingScreen::ResetProgress() {

@@ -5,6 +5,7 @@
 #include "engine/stage.hpp"
 #include "engine/ui/widgets.hpp"
 #include "platform/device/preferences.hpp"
+#include "services/language/language_selection.hpp"
 #include "services/scenes/loading_screen.hpp"
 
 namespace orlimar {
@@ -16,13 +17,18 @@ constexpr float kUnloadShare = 0.5f;
 }  // namespace
 
 // The backdrop lies under the swappable scene, and is drawn only while there is none.
-SceneLoader::SceneLoader(Node& node) : Singleton(node), backdrop(AddBackground(node)) {
+SceneLoader::SceneLoader(Node& node, bool launches)
+    : Singleton(node), launches(launches), backdrop(AddBackground(node)) {
   backdrop.SetName("backdrop");
   // A process that was killed has left it behind.
   Use<Preferences>().DeleteKey(kProfileSyncDoneKey);
+  GetStage().scenes.building.Connect(*this, [](Node& root) {
+    if (scene::IsSwappable(root.Name())) root.AddComponent<LanguageSelectionScript>();
+  });
 }
 
 void SceneLoader::Start() {
+  if (!launches) return;
   auto& preferences = Use<Preferences>();
   IsFirstLaunch = !preferences.HasKey(kFirstLaunchKey);
   preferences.SetInt(kFirstLaunchKey, 1);

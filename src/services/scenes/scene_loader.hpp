@@ -17,7 +17,8 @@ class SceneLoader : public Singleton<SceneLoader> {
   // The lobby's mark that the profile was synchronised in this run.
   static constexpr char kProfileSyncDoneKey[] = "ProfileSyncDone";
 
-  explicit SceneLoader(Node& node);
+  // Unless it `launches`, it opens no scene by itself.
+  explicit SceneLoader(Node& node, bool launches = true);
 
   // Only a forced request may come while no scene is shown or on its way.
   void LoadMainMenu(bool forceLoad = false) { Request(scene::kLobby, forceLoad, true); }
@@ -51,6 +52,7 @@ class SceneLoader : public Singleton<SceneLoader> {
   // Moves the bar from one value to the other as the operation goes on.
   static Routine Follow(SceneOperation operation, float from, float to);
 
+  const bool launches;
   Node& backdrop;
   RoutineHandle replacement;
   std::string currentSceneName;

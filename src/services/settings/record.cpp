@@ -19,7 +19,9 @@ void Restore(const Json& stored, T& value) {
   stored.get_to(value);
 }
 
-void Restore(const Json& stored, Bytes& bytes) { bytes.data.assign(stored.get_binary().begin(), stored.get_binary().end()); }
+void Restore(const Json& stored, Bytes& bytes) {
+  bytes.data.assign(stored.get_binary().begin(), stored.get_binary().end());
+}
 
 }  // namespace
 
