@@ -1,0 +1,43 @@
+#include "games/leads/hand/combo_label.hpp"
+
+#include "engine/ui/widgets.hpp"
+#include "rules/leads/combination.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr PlateStyle kLook{
+    .top = theme::kPlateColor.WithAlpha(0.92f), .radius = 9, .border = theme::kHairline, .borderWidth = 1};
+constexpr TextStyle kText = theme::kAmount.Sized(18);
+constexpr Vec2 kChangePunch{0.25f, 0.25f};
+constexpr float kChangeSeconds = 0.3f;
+constexpr int kChangeVibrato = 3;
+
+}  // namespace
+
+ComboLabel::ComboLabel(Node& parent, std::string name, const LeadGame& game)
+    : Plate(parent, std::move(name), kLook), game(game), comboNameText(AddLabel(*this, "combo_name", Filling(), kText)) {
+  SetActive(false);
+}
+
+std::string ComboLabel::ShowCombo(int comboValue, float size, float posX, bool /*multiplayer*/) {
+  Show(comboValue, size, posX);
+  return comboNameText.Text();
+}
+
+std::string ComboLabel::GetComboName() const { return comboNameText.Text().empty() ? "empty" : comboNameText.Text(); }
+
+void ComboLabel::Show(int comboValue, float width, float x) {
+  const std::string comboName(GetNameByCombo(game, comboValue));
+  if (!IsActive() || comboName != comboNameText.Text()) {
+    Tween::CompleteAll(comboNameText);
+    PunchScale(comboNameText, kChangePunch, kChangeSeconds, kChangeVibrato);
+  }
+  comboNameText.SetText(comboName);
+  comboNameText.SetColor(CombinationOf(game, comboValue) == Combination::kHighCard ? theme::kMuted : theme::kGold);
+  SetActive(true);
+  SetSize({width, kHeight});
+  SetPosition({x, Position().y});
+}
+
+}  // namespace orlimar::leads

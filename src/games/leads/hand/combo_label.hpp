@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/graphic.hpp"
+#include "rules/leads/lead_game.hpp"
+
+namespace orlimar::leads {
+
+// The name of a group's combination, on a plate under the group. It is made hidden.
+class ComboLabel : public Plate {
+ public:
+  static constexpr float kHeight = 28;
+
+  ComboLabel(Node& parent, std::string name, const LeadGame& game);
+
+  // The online and offline tables' form: the English name, which it returns, at exactly this width and x.
+  std::string ShowCombo(int comboValue, float size, float posX, bool multiplayer);
+  void Hide() { SetActive(false); }
+  // "empty" before it has shown one.
+  std::string GetComboName() const;
+
+ private:
+  void Show(int comboValue, float width, float x);
+
+  const LeadGame& game;
+  Label& comboNameText;
+};
+
+using HazariComboUI = ComboLabel;
+using NineCardComboUI = ComboLabel;
+
+}  // namespace orlimar::leads

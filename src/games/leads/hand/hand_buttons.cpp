@@ -1,0 +1,27 @@
+#include "games/leads/hand/hand_buttons.hpp"
+
+#include "engine/ui/widgets.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr float kY = -141;
+constexpr float kHeight = 50;
+
+}  // namespace
+
+HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
+  Node& bar = AddGroup(parent, "hand_buttons");
+  return {.bar = bar,
+          .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, "Undo"),
+          .sort = AddButton(bar, "sort", At(-91, kY, 150, kHeight), theme::kSecondary),
+          .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, "Group"),
+          .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary, style.waitsForOthers ? "Ready" : "Play"),
+          .hint = AddButton(bar, "hint", At(381, kY, 130, kHeight), theme::kPositive, "Hint").SetIcon("icons/bulb")};
+}
+
+void HandButtons::ShowNextSort(SortType type) const {
+  sort.SetText(type == SortType::BY_RANK ? "Value Sort" : "Color Sort");
+}
+
+}  // namespace orlimar::leads
