@@ -16,7 +16,9 @@ constexpr int kChangeVibrato = 3;
 }  // namespace
 
 ComboLabel::ComboLabel(Node& parent, std::string name, const LeadGame& game)
-    : Plate(parent, std::move(name), kLook), game(game), comboNameText(AddLabel(*this, "combo_name", Filling(), kText)) {
+    : Plate(parent, std::move(name), kLook),
+      game(game),
+      comboNameText(AddLabel(*this, "combo_name", Filling(), kText)) {
   SetActive(false);
 }
 

@@ -48,8 +48,8 @@ Routine RiseAndPutDown(LeadHand& hand) {
 Routine SlideAndFlip(LeadHand& hand) {
   hand.UpdateRevealedCardPosition(false, kCardGoesItPlaceTime, false);
   co_await Seconds(kCardGoesItPlaceTime);
-  const Sequence flips =
-      OneByOne(hand, hand.RevealedCards, kCardFlipWaitTime, [](int, CardVisual& view) { view.TurnFaceUp(kFlipSeconds); });
+  const Sequence flips = OneByOne(hand, hand.RevealedCards, kCardFlipWaitTime,
+                                  [](int, CardVisual& view) { view.TurnFaceUp(kFlipSeconds); });
   co_await flips.AppendInterval(hand.style.pauseAfterDealIn);
 }
 

@@ -16,7 +16,8 @@ HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
           .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, "Undo"),
           .sort = AddButton(bar, "sort", At(-91, kY, 150, kHeight), theme::kSecondary),
           .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, "Group"),
-          .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary, style.waitsForOthers ? "Ready" : "Play"),
+          .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary,
+                            style.waitsForOthers ? "Ready" : "Play"),
           .hint = AddButton(bar, "hint", At(381, kY, 130, kHeight), theme::kPositive, "Hint").SetIcon("icons/bulb")};
 }
 

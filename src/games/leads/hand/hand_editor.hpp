@@ -35,7 +35,8 @@ class HandEditor {
   void PutDown();
   std::optional<int> Held() const { return held; }
 
-  // By value and by colour in turn. However long a run of sorts is, it undoes in two steps: its last sort, then the rest.
+  // By value and by colour in turn. However long a run of sorts is, it undoes in two steps: its last sort, then the
+  // rest.
   void Sort();
   SortType NextSort() const { return Flipped(lastSortedType); }
   // The hint. It is no step of its own to undo.

@@ -56,8 +56,8 @@ TEST_F(HandEditorTest, UndoesALongDragWholeAndRecordsNoneThatGoesNowhere) {
 }
 
 TEST_F(HandEditorTest, WhateverMovesTheRowEmptiesTheTaps) {
-  const std::vector<std::function<void()>> changes = {
-      [&] { editor.Sort(); }, [&] { editor.Undo(); }, [&] { editor.ApplyBestCombo(kNineCard); }, [&] { Drag(5, 6); }};
+  const std::vector<std::function<void()>> changes = {[&] { editor.Sort(); }, [&] { editor.Undo(); },
+                                                      [&] { editor.ApplyBestCombo(kNineCard); }, [&] { Drag(5, 6); }};
   for (const auto& change : changes) {
     Tap({1, 2, 3});
     ASSERT_TRUE(editor.CanGroup());
