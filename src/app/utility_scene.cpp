@@ -1,7 +1,6 @@
 #include "app/utility_scene.hpp"
 
-#include "kit/cards/card_builder.hpp"
-#include "kit/feedback/screen_sleep_control.hpp"
+#include "kit/kit_services.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/adverts/house_adverts.hpp"
 #include "services/language/language.hpp"
@@ -30,11 +29,6 @@ void AddGeneralServices(Node& root) {
   root.AddComponent<OnlineStatusManager>();
   root.AddComponent<AdManager>(root.AddComponent<HouseAdverts>());
   root.AddComponent<LoadingScreen>();
-}
-
-void AddKitServices(Node& root) {
-  root.AddComponent<CardBuilder>();
-  root.AddComponent<ScreenSleepControl>();
 }
 
 }  // namespace

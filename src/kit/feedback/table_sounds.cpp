@@ -1,12 +1,9 @@
 #include "kit/feedback/table_sounds.hpp"
 
-#include "engine/audio/audio.hpp"
-#include "kit/cards/card_builder.hpp"
+#include "services/sound/audio_manager.hpp"
 
 namespace orlimar {
 
-void PlayTableSound(std::string_view clip) {
-  if (const auto builder = CardBuilder::Instance()) builder->Use<Audio>().PlayOneShot(clip);
-}
+void PlayTableSound(std::string_view clip) { PlaySound(clip); }
 
 }  // namespace orlimar

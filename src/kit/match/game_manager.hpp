@@ -27,4 +27,7 @@ class GameManager : public Singleton<GameManager> {
   GameController& gameController;
 };
 
+// Sends the table's analytics prefix followed by `suffix`. A table without a GameManager has no prefix.
+void LogMatchEvent(const std::string& suffix);
+
 }  // namespace orlimar

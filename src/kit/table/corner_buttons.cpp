@@ -29,6 +29,11 @@ Button& CornerButtons::AddBesideBack(std::string name, Sprite icon) {
   return AddIconButton(*this, std::move(name), FromLeft(++besideBack), std::move(icon));
 }
 
+void CornerButtons::SetLocked(bool locked) {
+  back.SetInteractable(!locked);
+  settings.SetInteractable(!locked);
+}
+
 CornerButtons& AddCornerButtons(Node& root) { return root.AddChild<CornerButtons>("corner_buttons", Filling()); }
 
 }  // namespace orlimar

@@ -15,6 +15,9 @@ class CornerButtons : public Node {
   Button& AddBesideSettings(std::string name, Sprite icon);
   Button& AddBesideBack(std::string name, Sprite icon);
 
+  // Locks or frees the back and settings buttons, for a panel that one of them has opened.
+  void SetLocked(bool locked);
+
   Button& back;
   Button& settings;
 

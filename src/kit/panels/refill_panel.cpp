@@ -1,0 +1,75 @@
+#include "kit/panels/refill_panel.hpp"
+
+#include "account/coins/coin_system.hpp"
+#include "services/services.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr float kHiddenY = 1500;
+constexpr float kSlideSeconds = 1;
+constexpr float kDimmerOpacity = 0.65f;
+constexpr Vec2 kButtonSize{204, 58};
+constexpr float kButtonPitch = 220;
+
+Dialog& BuildRefillDialog(Node& parent, float width) {
+  Dialog& dialog = AddDialog(parent, "refill_panel", {width, 440});
+  SetCaption(dialog.AddTitle(), {"Out of Chips", "চিপস শেষ"});
+  AddImage(dialog.panel, "glow", At(0, 60, 260, 200), "effects/glow").SetTint(theme::kGold.WithAlpha(0.5f));
+  AddImage(dialog.panel, "chips", At(0, 60, 150, 140), "chips/stack");
+  AddLabel(dialog.panel, "refill_offer", At(0, -62, width - 80, 76), theme::kBody,
+           Caption{"Bring {} chips from your coins and play on.", "আপনার কয়েন থেকে {} চিপস নিয়ে খেলা চালিয়ে যান।"}.With(
+               RefillPanel::kRefillChips));
+  dialog.panel.SetPosition({0, kHiddenY});
+  dialog.dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));
+  dialog.dimmer.SetOpacity(0);
+  return dialog;
+}
+
+Button& AddChoice(Node& panel, std::string name, float column, const ButtonStyle& style, Caption caption) {
+  return WithClick(AddButton(panel, std::move(name), At({column * kButtonPitch, -160}, kButtonSize), style, caption));
+}
+
+}  // namespace
+
+RefillPanel::RefillPanel(Node& node, bool offerAdvert)
+    : Component(node), dialog(BuildRefillDialog(node, offerAdvert ? 720 : 560)) {
+  const float outer = offerAdvert ? 1 : 0.5f;
+  AddChoice(dialog.panel, "refill_home", -outer, theme::kPlain, &LangKeys::HOME)
+      .SetIcon("icons/home")
+      .OnClick(*this, [] { SceneLoader::Instance()->LoadMainMenu(); });
+  AddChoice(dialog.panel, "refill", outer, theme::kPrimary, {"Refill", "রিফিল"}).OnClick(*this, [this] {
+    refillChosen.Raise();
+  });
+  if (!offerAdvert) return;
+  AddChoice(dialog.panel, "refill_advert", 0, theme::kSecondary, &LangKeys::WATCHAD)
+      .SetIcon("icons/video")
+      .OnClick(*this, [this] { advertChosen.Raise(); });
+}
+
+bool RefillPanel::CanAfford() { return CoinSystem::Instance()->HasEnoughBalance(kRefillChips); }
+
+void RefillPanel::ShowRefillPanel() {
+  open = true;
+  dialog.SetActive(true);
+  dialog.SetBlocksTouches(true);
+  slide.Kill();
+  slide = Sequence(*this)
+              .Join(MoveYTo(dialog.panel, 0, kSlideSeconds))
+              .Join(FadeTo(dialog.dimmer, kDimmerOpacity, kSlideSeconds));
+}
+
+void RefillPanel::HideRefillPanel() {
+  if (!std::exchange(open, false)) return;
+  dialog.SetBlocksTouches(false);
+  slide.Kill();
+  slide = Sequence(*this)
+              .Join(MoveYTo(dialog.panel, kHiddenY, kSlideSeconds))
+              .Join(FadeTo(dialog.dimmer, 0, kSlideSeconds))
+              .OnComplete([this] {
+                ShowToast("Coin Refilled");
+                dialog.SetActive(false);
+              });
+}
+
+}  // namespace orlimar

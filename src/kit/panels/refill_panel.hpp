@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/widgets.hpp"
+
+namespace orlimar {
+
+// Offers a player whose stack has run out a new one, or the way home: root.AddComponent<RefillPanel>(). The table hands
+// out the chips, takes the coins, and then calls HideRefillPanel.
+class RefillPanel : public Component {
+ public:
+  static constexpr int kRefillChips = 50000;
+
+  // With `offerAdvert` there is a third button, which raises `advertChosen`.
+  explicit RefillPanel(Node& node, bool offerAdvert = false);
+
+  // Whether the wallet covers a refill. If not, the table sends the player to the lobby instead.
+  static bool CanAfford();
+
+  void ShowRefillPanel();
+  // It takes no more taps, slides away and then toasts that the coins were refilled.
+  void HideRefillPanel();
+  bool IsOpen() const { return open; }
+
+  Signal<> refillChosen;
+  Signal<> advertChosen;
+
+ private:
+  Dialog& dialog;
+  Tween slide;
+  bool open = false;
+};
+
+}  // namespace orlimar
