@@ -86,7 +86,8 @@ void GiftManager::Purchase(const GiftButton& gift, const Action& callback) {
 
 void GiftManager::SendGift(int receiverIndex, int buttonIndex, int senderIndex, bool isFromAllGifts,
                            const Action& callback) {
-  if (!flights.HasSeat(receiverIndex) || !flights.HasSeat(senderIndex) || buttonIndex < 0 || buttonIndex >= kGiftCount) {
+  if (!flights.HasSeat(receiverIndex) || !flights.HasSeat(senderIndex) || buttonIndex < 0 ||
+      buttonIndex >= kGiftCount) {
     return LogWarning("There is no gift {} from seat {} to seat {}", buttonIndex, senderIndex, receiverIndex);
   }
   if (callback) callback();

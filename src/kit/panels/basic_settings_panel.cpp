@@ -72,7 +72,8 @@ void BasicSettingsPanel::DailySelectedLanguageEvent() {
   const std::string key = fmt::format("{:%d/%m/%Y}languageDate", today);
   const std::optional<int> stored = StoredLanguage();
   if (!stored || Use<Preferences>().HasKey(key)) return;
-  if (const auto language = static_cast<LanguageType>(*stored); language != LanguageType::HINDI) ReportLanguage(language);
+  if (const auto language = static_cast<LanguageType>(*stored); language != LanguageType::HINDI)
+    ReportLanguage(language);
   Use<Preferences>().SetInt(key, *stored);
 }
 

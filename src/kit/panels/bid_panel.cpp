@@ -61,7 +61,9 @@ int BidPanel::GetBid() const { return ParseInt(bidEditText.Text()).value_or(0); 
 void BidPanel::ApplyHintBtn(Action action) {
   hintBtn.clicked.Rebind(*this, [this, action = std::move(action)] {
     action();
-    Sequence(*this).Append(ScaleTo(bidEditText, kPulseScale, kPulseSeconds)).Append(ScaleTo(bidEditText, 1, kPulseSeconds));
+    Sequence(*this)
+        .Append(ScaleTo(bidEditText, kPulseScale, kPulseSeconds))
+        .Append(ScaleTo(bidEditText, 1, kPulseSeconds));
   });
 }
 

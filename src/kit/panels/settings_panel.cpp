@@ -8,7 +8,8 @@
 
 namespace orlimar {
 
-SettingsPanel::SettingsPanel(Node& node) : Component(node), view(node.AddChild<SettingsView>("settings_panel", Filling())) {
+SettingsPanel::SettingsPanel(Node& node)
+    : Component(node), view(node.AddChild<SettingsView>("settings_panel", Filling())) {
   view.cross.OnClick(*this, [this] { HideSettingsPanel(); });
   view.sound.AddEventListener([] {
     GlobalSettings::Instance()->ToggleMusic();

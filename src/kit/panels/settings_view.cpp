@@ -16,7 +16,8 @@ Node& AddRow(Node& panel, int index, Sprite icon, Caption title) {
   const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
   Plate& row = AddPlate(panel, "row", At({0, y}, kRowSize).From(anchor::kTop), theme::kRow);
   AddImage(row, "icon", At(36, 0, 32, 32).From(anchor::kLeft), std::move(icon)).SetTint(theme::kGold);
-  AddLabel(row, "row_title", At(158, 0, 180, 40).From(anchor::kLeft), theme::kStrong.Sized(23).Left(), std::move(title));
+  AddLabel(row, "row_title", At(158, 0, 180, 40).From(anchor::kLeft), theme::kStrong.Sized(23).Left(),
+           std::move(title));
   return row;
 }
 

@@ -29,7 +29,8 @@ BasicScoreBoard::BasicScoreBoard(Node& node)
 }
 
 void BasicScoreBoard::SetScoreinUI(std::string client, std::string top, std::string left, std::string right) {
-  list.content.AddChild<BasicScoreHandler>("score_row", At({0, 0}, BasicScoreHandler::kSize), theme::kRow, theme::kStrong)
+  list.content
+      .AddChild<BasicScoreHandler>("score_row", At({0, 0}, BasicScoreHandler::kSize), theme::kRow, theme::kStrong)
       .SetScores(std::move(client), std::move(top), std::move(left), std::move(right));
   list.ScrollTo(std::numeric_limits<float>::max());
 }

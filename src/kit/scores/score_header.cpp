@@ -5,7 +5,8 @@
 namespace orlimar {
 
 Node& AddSeatLabels(Node& panel, float y) {
-  const std::array<Caption, kScoreColumns> titles{{{"You", "আপনি"}, {"Top", "উপরে"}, {"Left", "বামে"}, {"Right", "ডানে"}}};
+  const std::array<Caption, kScoreColumns> titles{
+      {{"You", "আপনি"}, {"Top", "উপরে"}, {"Left", "বামে"}, {"Right", "ডানে"}}};
   Node& holder = AddGroup(panel, "seat_labels", At(0, y));
   for (int column = 0; column < kScoreColumns; ++column) {
     AddLabel(holder, "seat_label", At(ScoreColumnX(column), 0, kScoreColumnWidth, 40), theme::kHeading, titles[column]);
