@@ -16,6 +16,8 @@ struct InvitationView {
   Button& CloseButton;
 };
 
+InvitationView BuildInvitationView(Node& parent);
+
 // Asks whether to join a friend's table. It can come up over any scene.
 class GameInvitationUI : public Component {
  public:
@@ -28,7 +30,7 @@ class GameInvitationUI : public Component {
  private:
   void SetSenderInfo(const backend::Profile& profile);
   void Accept();
-  void Join();
+  void Join(const Invitation& accepted);
   void Ignore();
   void WaitForSomeTime();
 

@@ -19,6 +19,8 @@ struct PrivateTableView {
   Button& enter;
 };
 
+PrivateTableView BuildPrivateTableView(Node& parent);
+
 // The lobby's window for creating a private table, or joining one by its code.
 class PrivateTable : public Singleton<PrivateTable> {
  public:

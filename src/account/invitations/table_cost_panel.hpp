@@ -21,6 +21,9 @@ struct TableCostView {
   Button& back;
 };
 
+TableCostView BuildTableCostView(Node& parent);
+void ShowChosen(Button& gameTile, bool chosen);
+
 // The lobby's choice of game and cost, for a challenge to a friend or for a new private table.
 class SetTableCoinScript : public Singleton<SetTableCoinScript> {
  public:

@@ -18,6 +18,8 @@ struct SignInView {
   Button& submit;
 };
 
+SignInView BuildSignInView(Node& parent);
+
 // Asks for the name and password of an account on the game's own server, whenever the SignInClient wants them.
 class SignInDialog : public Component {
  public:

@@ -73,15 +73,18 @@ void PlayfabPlayerProfile::UpdateStatistics(const std::string& statisticName, in
 
 void PlayfabPlayerProfile::GetPlayerData(std::vector<std::string> keys, OnResult<backend::TextMap> onResult,
                                          Action onError) {
+  if (!IsLoggedIn()) return;
   CallBackend(*this, backend::GetUserData{std::move(keys)}, std::move(onResult), std::move(onError));
 }
 
 void PlayfabPlayerProfile::GetPlayerReadOnlyData(std::vector<std::string> keys, OnResult<backend::TextMap> onResult,
                                                  Action onError) {
+  if (!IsLoggedIn()) return;
   CallBackend(*this, backend::GetReadOnlyData{std::move(keys)}, std::move(onResult), std::move(onError));
 }
 
 void PlayfabPlayerProfile::SetPlayerData(backend::TextMap data, Action onSuccess, Action onError) {
+  if (!IsLoggedIn()) return;
   CallBackend(*this, backend::SetUserData{std::move(data)}, WithoutResult(std::move(onSuccess)), [onError] {
     if (onError) onError();
     LogDebug("Failed To Update Player Data");
@@ -90,10 +93,12 @@ void PlayfabPlayerProfile::SetPlayerData(backend::TextMap data, Action onSuccess
 
 void PlayfabPlayerProfile::GetPlayerProfile(OnResult<backend::Profile> onResult, Action onFailed,
                                             std::optional<std::string> playfabId) {
+  if (!IsLoggedIn()) return;
   CallBackend(*this, backend::GetProfile{.playerId = std::move(playfabId)}, std::move(onResult), std::move(onFailed));
 }
 
 void PlayfabPlayerProfile::AddFriend(const std::string& playfabID) {
+  if (!IsLoggedIn()) return;
   CallBackend(
       *this, backend::AddFriend{playfabID},
       [](backend::Done) { HazariPlayfabAuthentication::Instance()->ReUpdateFriendList(); },
@@ -105,6 +110,7 @@ bool PlayfabPlayerProfile::IsFriend(const std::string& playfabID) const {
 }
 
 void PlayfabPlayerProfile::GetFriend(OnResult<std::vector<backend::Profile>> onResult, Action onError) {
+  if (!IsLoggedIn()) return;
   CallBackend(*this, backend::GetFriends{{.locations = false}}, std::move(onResult), std::move(onError));
 }
 

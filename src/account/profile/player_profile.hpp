@@ -6,7 +6,8 @@
 
 namespace orlimar {
 
-// The backend's calls about the player. A failure is silent, but for the callback given.
+// The backend's calls about the player. A failure is silent, but for the callback given. While nobody is logged in,
+// nothing is sent and no callback runs.
 class PlayfabPlayerProfile : public Singleton<PlayfabPlayerProfile> {
  public:
   explicit PlayfabPlayerProfile(Node& node) : Singleton(node) {}
@@ -19,7 +20,6 @@ class PlayfabPlayerProfile : public Singleton<PlayfabPlayerProfile> {
   // The profile carries no activity, so there is nothing to send.
   void SetLogInActivity() {}
 
-  // Counters. They do nothing unless logged in.
   void SetPlayerGameCount(bool isWon);
   void SetPlayerLikeCount(const std::string& playfabID);
   void SetPlayerHandCount(int counter);

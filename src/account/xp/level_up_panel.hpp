@@ -21,6 +21,8 @@ struct LevelUpView {
   Particles& confetti;
 };
 
+LevelUpView BuildLevelUpView(Node& parent);
+
 // Counts up the coins for the levels passed, and pays them when they are collected.
 class LevelUpPanel : public Component {
  public:
