@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "account/coins/coin_system.hpp"
+#include "account/coins/virtual_currency.hpp"
+#include "account/xp/xp_system.hpp"
 #include "app/utility_scene.hpp"
 #include "services/scenes/scene_loader.hpp"
 
@@ -30,13 +33,21 @@ void StartEmpty(App& app) {
   app.stage.scenes.LoadNow(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kNothing); });
 }
 
-int Coins(App&) { return 0; }
+int Coins(App& app) { return ServicesAreRunning(app) ? CoinSystem::Instance()->GetBalance() : 0; }
 
-int Xp(App&) { return 0; }
+int Xp(App& app) { return ServicesAreRunning(app) ? XP_System::Instance()->XP_Point : 0; }
 
-void SetCoins(App&, int) { throw std::runtime_error("the app has no wallet"); }
+void SetCoins(App&, int coins) {
+  CoinSystem::Instance()->SetBalance(coins);
+  PlayfabVirtualCurrency::Instance()->balanceRead.Raise();
+}
 
-void SetXp(App&, int) { throw std::runtime_error("the app keeps no experience"); }
+void SetXp(App&, int xp) {
+  XP_System& experience = *XP_System::Instance();
+  experience.XP_Point = xp;
+  experience.Save();
+  experience.OnXPUpdateAction.Raise();
+}
 
 void SetOnline(App& app, bool online) { app.online.connector->SetEnabled(online); }
 

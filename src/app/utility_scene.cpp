@@ -1,5 +1,6 @@
 #include "app/utility_scene.hpp"
 
+#include "account/account_services.hpp"
 #include "kit/kit_services.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/adverts/house_adverts.hpp"
@@ -36,6 +37,7 @@ void AddGeneralServices(Node& root) {
 // Each may use those before it, from its start to its end.
 void BuildUtilityScene(Node& root, Launch launch) {
   AddGeneralServices(root);
+  AddAccountServices(root);
   AddKitServices(root);
   root.AddComponent<SceneLoader>(launch == Launch::kFirstScene);
 }

@@ -7,6 +7,7 @@
 #include "account/xp/xp_system.hpp"
 #include "base/crypto.hpp"
 #include "engine/render/encode.hpp"
+#include "engine/ui/widgets.hpp"
 #include "platform/device/preferences.hpp"
 #include "platform/pictures/pictures.hpp"
 #include "services/toast/toast.hpp"

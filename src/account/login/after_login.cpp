@@ -38,19 +38,14 @@ void HazariPlayfabAuthentication::ReUpdateFriendList() {
 
 void HazariPlayfabAuthentication::UpdateFriendList(const backend::Leaderboard& board) {
   PlayfabConstants& session = *PlayfabConstants::Instance();
-  const auto former = std::exchange(session.MyFriendList, {});
+  session.MyFriendList.clear();
   session.MyFriendListInfo.clear();
   for (const backend::LeaderboardEntry& entry : board) {
     if (entry.playerId == session.MyPlayfabID) continue;
     session.MyFriendList.push_back(entry.playerId);
     session.MyFriendListInfo[entry.playerId] = FriendOf(entry);
   }
-  // Presence learns whose friends to watch only as it connects.
-  const bool samePlayer = std::exchange(presencePlayer, session.MyPlayfabID) == session.MyPlayfabID;
-  OnlineStatusManager& presence = *OnlineStatusManager::Instance();
-  if (!presence.IsConnected() || !samePlayer || !std::ranges::is_permutation(former, session.MyFriendList)) {
-    presence.Connect(session.MyPlayfabID, session.MyFriendList);
-  }
+  OnlineStatusManager::Instance()->WatchFriends(session.MyPlayfabID, session.MyFriendList);
   OnUpdateFriends.Raise();
 }
 

@@ -64,8 +64,6 @@ class HazariPlayfabAuthentication : public Singleton<HazariPlayfabAuthentication
   void OnLogInWithFacebookFailed(const backend::Error& error) override;
   static void PlayerSignInInfo(const backend::TextMap& data);
   Routine WaitForFaceBookInstanceLoad();
-
-  std::string presencePlayer;
 };
 
 }  // namespace orlimar

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/c_handle.hpp"
+
 namespace orlimar {
 
 std::string EncodePng(const Bitmap& bitmap) {
@@ -12,14 +14,13 @@ std::string EncodePng(const Bitmap& bitmap) {
     throw std::runtime_error("the bitmap's pixels do not match its size");
   }
   std::vector<std::uint8_t> pixels = bitmap.pixels;
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+  const CHandle<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4,
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+                                         SDL_PIXELFORMAT_RGBA32));
   // Room for a picture that does not compress at all.
   std::string png(2 * pixels.size() + 1024, '\0');
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
-      SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+  const CHandle<SDL_RWops, SDL_RWclose> file(
+      SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
   if (!surface || !file || IMG_SavePNG_RW(surface.get(), file.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
   png.resize(static_cast<std::size_t>(SDL_RWtell(file.get())));
   return png;

@@ -13,6 +13,8 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
 
   // Replaces the socket. Every friend is OFFLINE until the server says otherwise.
   void Connect(const std::string& userID, std::vector<std::string> friendsID);
+  // The same, but a socket that is open for this player stays, and with it their status.
+  void WatchFriends(const std::string& userID, std::vector<std::string> friendsID);
   bool IsConnected() const;
 
   // Lost unless the socket is open.
@@ -31,6 +33,7 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
   void OnDataReceived(const std::string& text);
 
   std::string UserId;
+  StatusType ownStatus = StatusType::JOIN;
   std::vector<std::string> m_FriendsId;
   std::vector<FriendData> friends;
 };
