@@ -19,7 +19,7 @@ TextInput& AddField(Node& panel, std::string name, float y, Sprite icon, Caption
 SignInView BuildSignInView(Node& parent) {
   Dialog& dialog = AddDialog(parent, "sign_in_dialog", {600, 480});
   dialog.SetSortingOrder(layer::kAlert);
-  SetCaption(dialog.AddTitle(), Caption{"Your Orlimar Account", "আপনার অর্লিমার অ্যাকাউন্ট"});
+  SetCaption(dialog.AddTitle(), Caption{"Your Orlimar Account", "আপনার অরলিমার অ্যাকাউন্ট"});
   Node& panel = dialog.panel;
   AddLabel(panel, "explanation", At(0, 116, 520, 72), theme::kBody.Sized(20).Colored(theme::kMuted),
            Caption{"This account is for this game only. A new name makes a new account, so choose a password that you "
