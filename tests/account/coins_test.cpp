@@ -1,0 +1,136 @@
+#include "account/account_fixture.hpp"
+#include "account/coins/coin_bridge.hpp"
+#include "account/crypto_engine.hpp"
+#include "account/enciphered_store.hpp"
+#include "protocol/coin_pieces.hpp"
+
+namespace orlimar {
+namespace {
+
+using namespace backend;
+
+constexpr const char* kAdditions = CoinSystemUtilities::COIN_DATA_ADD_OFFLINE;
+
+class Coins : public AccountTest {
+ protected:
+  static void Replay() {
+    CoinSystemUtilities::Instance()->CheckForSavedCoinData();
+    Experience().CheckOfflineXP();
+  }
+  static std::string Stored(const char* key) { return EncipheredStore(Wallet()).Read(key).value_or(""); }
+};
+
+TEST(Cipher, IsTripleDesInEcbModeAndRejectsWhatItDidNotWrite) {
+  constexpr char kKey[] = "abcd-efgh-ijkl-mnop-qrst";
+  EXPECT_EQ(CryptoEngine::Encrypt("2500", kKey), "Emh9ELenajE=");
+  EXPECT_EQ(CryptoEngine::Decrypt("Emh9ELenajE=", kKey), "2500");
+  EXPECT_THROW(CryptoEngine::Decrypt("not Base64!", kKey), CipherError);
+  EXPECT_THROW(CryptoEngine::Decrypt("AAAA", kKey), CipherError);
+}
+
+TEST_F(Coins, TheWalletStopsAtZeroSurvivesARestartAndStartsOverWhenDamaged) {
+  StartScratch();
+  EXPECT_EQ(driver->Coins(), 2000);
+  std::vector<int> asked;
+  const Subscription listener = Wallet().OnDedeuctCoinEvent.Subscribe([&](int cost) { asked.push_back(cost); });
+  Wallet().DeductCoins(-20);
+  EXPECT_EQ(driver->Coins(), 2000);
+  Wallet().DeductCoins(2500);
+  Wallet().AddCoins(70, false);
+  EXPECT_THAT(asked, testing::ElementsAre(-20, 2500));
+
+  Restart();
+  StartScratch();
+  EXPECT_EQ(driver->Coins(), 70);
+
+  Restart();
+  Prefs().SetString(CoinSystem::CoinDataKey, "9999999");
+  StartScratch();
+  EXPECT_EQ(driver->Coins(), 0);
+  EXPECT_EQ(Stored(CoinSystem::CoinDataKey), "0");
+}
+
+TEST_F(Coins, ChangesReachTheServerAndOnlyWinningsCountForTheMonth) {
+  StartLoggedIn();
+  Wallet().AddCoins(300, true);
+  Wallet().AddCoins(40, false);
+  Wallet().DeductCoins(100);
+  Experience().Add_XP(12);
+  EXPECT_EQ(OnServer(kCoins), 2240);
+  EXPECT_EQ(OnServer(kExperience), 12);
+  EXPECT_EQ(Ask(Client(), GetLeaderboardAroundPlayer{kMonthlyWinnings}).at(0).value, 300);
+}
+
+TEST_F(Coins, TheServersValuesWinWhenTheyAreRead) {
+  StartLoggedIn();
+  driver->SetCoins(700);
+  driver->SetXp(40);
+  Wallet().SetBalance(9000);
+  Experience().XP_Point = 52;
+  bool synchronised = false;
+  const Subscription listener =
+      PlayfabVirtualCurrency::Instance()->profileSynchronised.Subscribe([&] { synchronised = true; });
+  PlayfabVirtualCurrency::Instance()->GetAllVirtualCurrency();
+  Settle();
+  EXPECT_EQ(driver->Coins(), 700);
+  EXPECT_EQ(driver->Xp(), 40);
+  EXPECT_TRUE(synchronised);
+  EXPECT_EQ(Ask(Client(), GetLeaderboardAroundPlayer{kTotalCoins}).at(0).value, 700);
+}
+
+TEST_F(Coins, OfflineChangesArriveOnceThoughReplayedTwiceAndAddedToMeanwhile) {
+  StartLoggedIn();
+  SetOnline(false);
+  Wallet().AddCoins(1234, true);
+  Wallet().DeductCoins(350);
+  Experience().Add_XP(5);
+  Experience().Add_XP(3);
+  EXPECT_EQ(Stored(kAdditions), ToPieces(1234));
+  EXPECT_EQ(Stored(XP_System::XP_COIN_SAVE_OFFLINE), "8");
+
+  SetOnline(true);
+  Replay();
+  Replay();
+  CoinSystemUtilities::Instance()->OnAddCoinFailed(ToPieces(50));
+  Experience().OfflineXPSave(2);
+  Settle();
+  Replay();
+  EXPECT_EQ(OnServer(kCoins), 2934);
+  EXPECT_EQ(OnServer(kExperience), 10);
+  EXPECT_EQ(driver->Coins(), 2934);
+  EXPECT_FALSE(Prefs().HasKey(kAdditions));
+  EXPECT_FALSE(Prefs().HasKey(XP_System::XP_COIN_SAVE_OFFLINE));
+}
+
+TEST_F(Coins, QuittingDuringAReplayNeitherLosesNorDoublesIt) {
+  driver->SetOnline(false);
+  StartScratch();
+  Wallet().AddCoins(500, false);
+  Experience().Add_XP(7);
+  SetOnline(true);
+  ASSERT_TRUE(driver->WaitUntil(3, [this] { return Client().IsLoggedIn(); }));
+  Replay();
+
+  Restart();
+  StartLoggedIn();
+  Replay();
+  Settle();
+  EXPECT_EQ(OnServer(kCoins), 2500);
+  EXPECT_EQ(OnServer(kExperience), 7);
+}
+
+TEST_F(Coins, AnUnreadableRecordGivesWayToANewOne) {
+  for (const char* key : {kAdditions, XP_System::XP_COIN_SAVE_OFFLINE, XP_System::XP_COIN_SAVE}) {
+    Prefs().SetString(key, "damaged");
+  }
+  driver->SetOnline(false);
+  StartScratch();
+  Wallet().AddCoins(25, false);
+  Experience().Add_XP(3);
+  EXPECT_EQ(Stored(kAdditions), ToPieces(25));
+  EXPECT_EQ(Stored(XP_System::XP_COIN_SAVE_OFFLINE), "3");
+  EXPECT_EQ(driver->Xp(), 3);
+}
+
+}  // namespace
+}  // namespace orlimar

@@ -1,0 +1,81 @@
+#include "account/account_fixture.hpp"
+#include "account/xp/level_bar.hpp"
+#include "engine/ui/widgets.hpp"
+
+namespace orlimar {
+namespace {
+
+TEST(LevelRule, ALevelEndsAtItsThresholdAndTheLastLeadsBackToTheFirst) {
+  const Levels levels{{100, 250, 450}};
+  for (const auto& [xp, level, gain] :
+       {std::array{0, 1, 0}, {99, 1, 99}, {100, 2, 0}, {120, 2, 20}, {250, 3, 0}, {450, 1, 450}}) {
+    EXPECT_EQ(levels.LevelOf(xp), level) << xp;
+    EXPECT_EQ(levels.GainOf(xp), gain) << xp;
+  }
+  EXPECT_EQ(levels.SpanOf(2), 150);
+  EXPECT_EQ(Levels{}.LevelOf(7), 1);
+}
+
+class LevelDisplay : public AccountTest {
+ protected:
+  // As the lobby opens after a match.
+  void ComeBack(Node& scene, int before, int gain, bool coinsFly = false) {
+    scene.DestroyChildren();
+    driver->SetXp(before);
+    XP_LevelUI::SetValuesInXpBeforePlaying();
+    XP_LevelUI::ShowXpAnim();
+    Experience().XP_Point += gain;
+    Node& lobby = AddGroup(scene, "lobby");
+    AddLevelDisplay(lobby, lobby, At(-440, 300, 240, 24), [coinsFly] { return coinsFly; });
+    driver->RunFrame();
+  }
+  std::string Shown() { return driver->TextOf("level") + " " + driver->TextOf("xp_counter"); }
+};
+
+TEST_F(LevelDisplay, AGainRunsFromTheSavePointOnceTheCoinsHaveFlown) {
+  ComeBack(StartLoggedIn(), 25, 10, true);
+  driver->Wait(2.4);
+  Experience().OnXPUpdateAction.Raise();
+  EXPECT_EQ(Shown(), "Level 2 5/40");
+  driver->Wait(1.25);
+  EXPECT_EQ(Shown(), "Level 2 10/40");
+  driver->Wait(1.5);
+  EXPECT_EQ(Shown(), "Level 2 15/40");
+  EXPECT_EQ(Prefs().GetInt(XP_LevelUI::key), 0);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+}
+
+TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineThereIsNoGift) {
+  driver->SetOnline(false);
+  Node& scene = StartScratch();
+  const struct {
+    int before, gain;
+    const char* shown;
+  } cases[] = {{25, 0, "Level 2 5/40"},
+               {25, -10, "Level 1 15/20"},
+               {8, 12, "Level 2 0/40"},
+               {100'995, 12, "Level 1 101007/20"}};
+  for (const auto& [before, gain, shown] : cases) {
+    ComeBack(scene, before, gain);
+    driver->Wait(4);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_FALSE(driver->Shows("level_up_panel"));
+  }
+}
+
+TEST_F(LevelDisplay, PassingTwoLevelsPaysBothGiftsOnce) {
+  ComeBack(StartLoggedIn(), 15, 50);
+  driver->Until(8, "collect_level_gift");
+  EXPECT_EQ(driver->TextOf("new_level"), "3");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  const Vec2 collect = driver->Get("collect_level_gift").CanvasPosition();
+  driver->Tap(collect);
+  driver->Tap(collect);
+  driver->Wait(3);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  EXPECT_EQ(Shown(), "Level 3 5/60");
+  EXPECT_EQ(OnServer(backend::kCoins), 4200);
+}
+
+}  // namespace
+}  // namespace orlimar
