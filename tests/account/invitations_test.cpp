@@ -22,7 +22,8 @@ class Invitations : public AccountTest {
   }
 
   void BeInvited(int gameType, int cost) {
-    Ask(Other(), InvitationRequest{Other().PlayerId(), Client().PlayerId(), FormatTime(0), cost, gameType, "1", "4321"});
+    Ask(Other(),
+        InvitationRequest{Other().PlayerId(), Client().PlayerId(), FormatTime(0), cost, gameType, "1", "4321"});
     Settle();
   }
 
@@ -35,8 +36,11 @@ class Invitations : public AccountTest {
 TEST(InvitationPush, IsDroppedUnlessEveryNumberIsSound) {
   const TextMap sound{{"GROUP_ID", "P1"}, {"FourDigitRandomNumber", "1234"}, {"CoinAmount", "50"}, {"GameType", "1"}};
   EXPECT_TRUE(ReadInvitation(sound));
-  for (const auto& [key, value] : {std::pair{"GROUP_ID", " "}, {"FourDigitRandomNumber", "12x"}, {"CoinAmount", "0"},
-                                   {"CoinAmount", "99999999999"}, {"GameType", "poker"}}) {
+  for (const auto& [key, value] : {std::pair{"GROUP_ID", " "},
+                                   {"FourDigitRandomNumber", "12x"},
+                                   {"CoinAmount", "0"},
+                                   {"CoinAmount", "99999999999"},
+                                   {"GameType", "poker"}}) {
     TextMap push = sound;
     push[key] = value;
     EXPECT_FALSE(ReadInvitation(push)) << key << " " << value;

@@ -51,10 +51,8 @@ TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineThereIsNoGift) {
   const struct {
     int before, gain;
     const char* shown;
-  } cases[] = {{25, 0, "Level 2 5/40"},
-               {25, -10, "Level 1 15/20"},
-               {8, 12, "Level 2 0/40"},
-               {100'995, 12, "Level 1 101007/20"}};
+  } cases[] = {
+      {25, 0, "Level 2 5/40"}, {25, -10, "Level 1 15/20"}, {8, 12, "Level 2 0/40"}, {100'995, 12, "Level 1 101007/20"}};
   for (const auto& [before, gain, shown] : cases) {
     ComeBack(scene, before, gain);
     driver->Wait(4);

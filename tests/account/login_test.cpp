@@ -34,7 +34,8 @@ TEST_F(Login, SigningInPaysTheBonusOnceAndHoldsAcrossARestart) {
   StartLoggedIn();
   int read = 0;
   const Subscription lobby = FacebookLogInByButton::Instance()->OnLogInWithFaceBookEvent.Subscribe([&] {
-    PlayfabVirtualCurrency::Instance()->GetAllVirtualCurrency([&](const Inventory& now) { read = *BalanceOf(now, kCoins); });
+    PlayfabVirtualCurrency::Instance()->GetAllVirtualCurrency(
+        [&](const Inventory& now) { read = *BalanceOf(now, kCoins); });
   });
   PressSignIn();
   PressSignIn();

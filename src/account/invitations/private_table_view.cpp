@@ -36,8 +36,10 @@ PrivateTableView BuildPrivateTableView(Node& parent) {
                      {"Join", "যোগ দিন"}),
       .enterRoomIdPanel = entry,
       .roomIdInputField = entry.AddChild<TextInput>("room_code", At(-82, -36, 316, 58)),
-      .paste = WithClick(AddButton(entry, "paste_code", At(165, -36, 150, 58), theme::kPlain, Caption{"Paste", "পেস্ট"})),
-      .enter = WithClick(AddButton(entry, "enter_code", At(0, -136, 260, 60), theme::kPrimary, Caption{"Enter", "ঢুকুন"}))};
+      .paste =
+          WithClick(AddButton(entry, "paste_code", At(165, -36, 150, 58), theme::kPlain, Caption{"Paste", "পেস্ট"})),
+      .enter =
+          WithClick(AddButton(entry, "enter_code", At(0, -136, 260, 60), theme::kPrimary, Caption{"Enter", "ঢুকুন"}))};
   SetCaption(view.roomIdInputField.placeholder, Caption{"Table code", "টেবিলের কোড"});
   return view;
 }

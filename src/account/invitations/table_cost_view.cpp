@@ -7,7 +7,7 @@ namespace {
 constexpr PlateStyle kHazariTile{.top = Rgb(0xd8384a), .bottom = Rgb(0x7d1525), .radius = 18, .shadow = 8};
 constexpr PlateStyle kNineCardTile{.top = Rgb(0x1aa596), .bottom = Rgb(0x0e5560), .radius = 18, .shadow = 8};
 constexpr char kChosenMark[] = "chosen";
-constexpr float kUnchosenOpacity = 0.55f;
+constexpr Color kUnchosenTint = Rgb(0x9094ac);
 
 Button& AddGameTile(Node& panel, std::string name, float x, const PlateStyle& plate, Caption title,
                     const std::vector<std::string>& cards) {
@@ -29,7 +29,7 @@ Button& AddGameTile(Node& panel, std::string name, float x, const PlateStyle& pl
 
 void ShowChosen(Button& gameTile, bool chosen) {
   gameTile.Find(kChosenMark)->SetActive(chosen);
-  gameTile.SetOpacity(chosen ? 1 : kUnchosenOpacity);
+  gameTile.SetTint(chosen ? kWhite : kUnchosenTint);
 }
 
 TableCostView BuildTableCostView(Node& parent) {
@@ -40,22 +40,22 @@ TableCostView BuildTableCostView(Node& parent) {
   AddPlate(panel, "cost_ground", At(0, -108, 260, 62), theme::kPill);
   AddImage(panel, "coin", At(-98, -108, 44, 44), "coin");
   const Placement confirm = At(0, -210, 300, 62);
-  return {.dialog = dialog,
-          .friendName = AddLabel(panel, "friend_name", At(0, 180, 520, 32), theme::kStrong.Sized(22)),
-          .hazariGameButton = AddGameTile(panel, "choose_hazari", -138, kHazariTile, Caption{"Hazari", "হাজারি"},
-                                          {"AS", "AH", "AD", "KH"}),
-          .ninecardGameButton = AddGameTile(panel, "choose_nine_card", 138, kNineCardTile,
-                                            Caption{"Nine Card", "নাইন কার্ড"}, {"JC", "QC", "KC"}),
-          .decrementButton =
-              WithClick(AddIconButton(panel, "cost_down", At(-176, -108, 60, 60), "icons/minus", theme::kPlain)),
-          .coinAmountText = LocalDigits(AddLabel(panel, "table_cost", At(18, -108, 170, 50), theme::kAmount.Sized(34))),
-          .incrementButton =
-              WithClick(AddIconButton(panel, "cost_up", At(176, -108, 60, 60), "icons/plus", theme::kPlain)),
-          .SetTableButton =
-              WithClick(AddButton(panel, "send_challenge", confirm, theme::kPrimary, Caption{"Challenge", "চ্যালেঞ্জ"})),
-          .CreateTableButton = WithClick(
-              AddButton(panel, "create_table", confirm, theme::kPrimary, Caption{"Create Table", "টেবিল খুলুন"})),
-          .back = WithClick(dialog.AddCloseButton())};
+  return {
+      .dialog = dialog,
+      .friendName = AddLabel(panel, "friend_name", At(0, 180, 520, 32), theme::kStrong.Sized(22)),
+      .hazariGameButton =
+          AddGameTile(panel, "choose_hazari", -138, kHazariTile, Caption{"Hazari", "হাজারি"}, {"AS", "AH", "AD", "KH"}),
+      .ninecardGameButton = AddGameTile(panel, "choose_nine_card", 138, kNineCardTile,
+                                        Caption{"Nine Card", "নাইন কার্ড"}, {"JC", "QC", "KC"}),
+      .decrementButton =
+          WithClick(AddIconButton(panel, "cost_down", At(-176, -108, 60, 60), "icons/minus", theme::kPlain)),
+      .coinAmountText = LocalDigits(AddLabel(panel, "table_cost", At(18, -108, 170, 50), theme::kAmount.Sized(34))),
+      .incrementButton = WithClick(AddIconButton(panel, "cost_up", At(176, -108, 60, 60), "icons/plus", theme::kPlain)),
+      .SetTableButton =
+          WithClick(AddButton(panel, "send_challenge", confirm, theme::kPrimary, Caption{"Challenge", "চ্যালেঞ্জ"})),
+      .CreateTableButton =
+          WithClick(AddButton(panel, "create_table", confirm, theme::kPrimary, Caption{"Create Table", "টেবিল খুলুন"})),
+      .back = WithClick(dialog.AddCloseButton())};
 }
 
 }  // namespace orlimar

@@ -34,7 +34,8 @@ void PlayfabController::SavePlayerInfo() {
 }
 
 void PlayfabController::GetPlayFabID() {
-  CallBackend(*this, backend::GetAccountInfo{}, [this](const backend::AccountInfo& info) { PlayFabID = info.playerId; });
+  CallBackend(*this, backend::GetAccountInfo{},
+              [this](const backend::AccountInfo& info) { PlayFabID = info.playerId; });
 }
 
 void PlayfabController::GetPlayerProfile(OnResult<backend::Profile> action) {

@@ -11,11 +11,16 @@ constexpr float kShakeSeconds = 0.3f;
 // The server's reasons come in English.
 std::string InBangla(backend::ErrorCode code) {
   switch (code) {
-    case backend::ErrorCode::kInvalidName: return "নামে ১ থেকে ২৪টি অক্ষর থাকতে হবে।";
-    case backend::ErrorCode::kInvalidParams: return "পাসওয়ার্ডে ৬ থেকে ১২৮টি অক্ষর থাকতে হবে।";
-    case backend::ErrorCode::kWrongPassword: return "এই নামে অ্যাকাউন্ট আছে, কিন্তু পাসওয়ার্ড মেলেনি।";
-    case backend::ErrorCode::kTooManyAttempts: return "একটু অপেক্ষা করে আবার চেষ্টা করুন।";
-    default: return "সার্ভারের সাথে যোগাযোগ করা যাচ্ছে না।";
+    case backend::ErrorCode::kInvalidName:
+      return "নামে ১ থেকে ২৪টি অক্ষর থাকতে হবে।";
+    case backend::ErrorCode::kInvalidParams:
+      return "পাসওয়ার্ডে ৬ থেকে ১২৮টি অক্ষর থাকতে হবে।";
+    case backend::ErrorCode::kWrongPassword:
+      return "এই নামে অ্যাকাউন্ট আছে, কিন্তু পাসওয়ার্ড মেলেনি।";
+    case backend::ErrorCode::kTooManyAttempts:
+      return "একটু অপেক্ষা করে আবার চেষ্টা করুন।";
+    default:
+      return "সার্ভারের সাথে যোগাযোগ করা যাচ্ছে না।";
   }
 }
 

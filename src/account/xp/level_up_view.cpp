@@ -19,16 +19,16 @@ LevelUpView BuildLevelUpView(Node& parent) {
   return {.dialog = dialog,
           .rays = rays,
           .badge = badge,
-          .crowmTextOne = LocalDigits(
-              AddLabel(badge, "new_level", At(0, -6, 84, 70), theme::kDisplay.Sized(52).Colored(kWhite))),
+          .crowmTextOne = LocalDigits(AddLabel(badge, "new_level", At(0, -6, 84, 70),
+                                               {.font = Font::kSlab, .size = 54, .color = theme::kInkOnGold})),
           .playerImage = AddImage(purse, "player", At(-110, 0, 68, 68)).SetFit(Fit::kCover).SetCornerRadius(kRound),
           .coinAmountText = LocalDigits(AddLabel(panel, "level_gift", At(22, -102, 156, 52), theme::kAmount.Sized(36))),
           .playerTotalCoinText = LocalDigits(AddLabel(purse, "purse_coins", At(-4, 0, 124, 36), theme::kAmount)),
           .coinHolderOne = AddGroup(left, "holder", At(0, 0)),
           .coinHolderTwo = AddGroup(right, "holder", At(0, 0)),
           .coinTargetPosition = AddImage(purse, "coin", At(84, 0, 38, 38), "coin"),
-          .collectButton =
-              WithClick(AddButton(panel, "collect_level_gift", At(0, -212, 280, 62), theme::kPrimary, &LangKeys::COLLECT)),
+          .collectButton = WithClick(
+              AddButton(panel, "collect_level_gift", At(0, -212, 280, 62), theme::kPrimary, &LangKeys::COLLECT)),
           .confetti = dialog.AddChild<Particles>("confetti", At(0, 120, 300, 40), Confetti())};
 }
 

@@ -43,7 +43,8 @@ void OnlineStatusManager::Connect(const std::string& userID, std::vector<std::st
 void OnlineStatusManager::WatchFriends(const std::string& userID, std::vector<std::string> friendsID) {
   if (!IsConnected() || userID != UserId) return Connect(userID, std::move(friendsID));
   m_FriendsId = std::move(friendsID);
-  std::erase_if(friends, [this](const FriendData& known) { return std::ranges::count(m_FriendsId, known.friendId) == 0; });
+  std::erase_if(friends,
+                [this](const FriendData& known) { return std::ranges::count(m_FriendsId, known.friendId) == 0; });
   for (const std::string& id : m_FriendsId) {
     if (std::ranges::count(friends, id, &FriendData::friendId) == 0) friends.push_back({.friendId = id});
   }
