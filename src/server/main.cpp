@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
   auto* certificate = command.add_option("--certificate", arguments.listener.certificateFile, "PEM chain; serves wss");
   certificate->needs(command.add_option("--key", arguments.listener.keyFile, "Its private key")->needs(certificate));
   command.add_flag("--verbose", arguments.verbose, "Log more than warnings");
+  command.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("orlimar-server: {}\n", error.what()); });
   CLI11_PARSE(command, argc, argv);
 
   try {

@@ -76,6 +76,7 @@ class ChildProcess {
     return exitCode;
   }
 
+  pid_t Id() const { return id; }
   std::string Output() const { return ReadFile(folder / "out").value_or(""); }
   std::string Errors() const { return ReadFile(folder / "err").value_or(""); }
 

@@ -25,6 +25,10 @@ bool IsLogin(const Request& request) {
   return request.call == LoginWithCustomId::kType || request.call == LoginWithSocialToken::kType;
 }
 
+bool Holds(const std::vector<Request>& changes, const Request& change) {
+  return std::ranges::count(changes, change.changeId, &Request::changeId) > 0;
+}
+
 }  // namespace
 
 BackendClient::BackendClient(const Clock& clock, TaskQueue& mainLoop, Connector& connector, std::string address,
@@ -103,6 +107,11 @@ void BackendClient::Answered(const Answer& answer) {
   OnAnswer& done = entry.mapped().done;
 
   if (request.ticket && Failed(answer, ErrorCode::kNotAuthenticated)) {
+    // A login that came in between has brought a newer session of the same player.
+    if (request.changeId && request.ticket != session.ticket && Holds(journal.Of(session.playerId), request)) {
+      request.ticket = session.ticket;
+      return Enqueue(std::move(request), std::move(done));
+    }
     if (request.changeId) parked.emplace(*request.changeId, std::exchange(done, {}));
     SessionRefused(request);
   } else if (request.changeId) {

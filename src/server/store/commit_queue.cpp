@@ -4,12 +4,22 @@
 #include "server/store/refusal.hpp"
 
 namespace orlimar {
+namespace {
+
+// An answer that no link can carry would end the caller's link, and its other calls with it.
+std::string Sendable(const backend::Answer& answer) {
+  std::string text = wire::Print(wire::Tagged(answer));
+  if (text.size() <= kMaxMessageBytes) return text;
+  return Sendable({.id = answer.id, .error = {{backend::ErrorCode::kLimitReached, "The answer is too long to send."}}});
+}
+
+}  // namespace
 
 void CommitQueue::Serve(Peer& peer, std::int64_t requestId, const std::function<wire::Value()>& call) {
   callers.emplace_back(peer);
   try {
     Begin();
-    std::string answer = wire::Print(wire::Tagged(Attempt(requestId, call)));
+    std::string answer = Sendable(Attempt(requestId, call));
     AfterCommit(peer.Guard([&peer, answer = std::move(answer)] { peer.Send(LinkMessage::Text(answer)); }));
   } catch (const std::exception& error) {
     Abandon(error);

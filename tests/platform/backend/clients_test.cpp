@@ -1,0 +1,262 @@
+#include "base/files.hpp"
+#include "base/text.hpp"
+#include "platform/backend/push_client.hpp"
+#include "platform/backend/remote_config.hpp"
+#include "platform/backend/short_links.hpp"
+#include "platform/backend/sign_in_client.hpp"
+#include "platform/backend/web_socket_manager.hpp"
+#include "protocol/presence.hpp"
+#include "support/stepped_server.hpp"
+
+namespace orlimar {
+namespace {
+
+using namespace backend;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BackendClientTest : public SteppedServerTest, public Tracked {
+ protected:
+  BackendClientTest() { StartApp(); }
+
+  // What ran before is gone without a last word, as after a kill.
+  void StartApp() { client.emplace(clock, mainLoop, connector, kBuiltInAddress, journal); }
+
+  void Run(double seconds = 0.1) {
+    for (int tenth = 0; tenth < std::lround(seconds * 10); ++tenth) {
+      Settle();
+      clock.Advance(0.1);
+      client->Update();
+      Settle();
+    }
+  }
+
+  void LogIn(const std::string& device = "phone") {
+    client->Call(LoginWithCustomId{device});
+    Run();
+  }
+
+  // Notes the outcome in `answers`: the name, then the error's number or an inventory's coins.
+  template <typename Request>
+  void Call(const std::string& name, const Request& request) {
+    client->Call(request, [this, name](const Outcome<typename Request::Result>& outcome) {
+      answers.push_back(outcome ? name : fmt::format("{} error {}", name, static_cast<int>(outcome.Error().code)));
+      if constexpr (std::same_as<Request, GetInventory>) {
+        if (outcome) answers.back() += fmt::format(" {}", outcome->currencies.at(kCoins));
+      }
+    });
+  }
+
+  // The server serves what was sent, but its answers never arrive.
+  void LoseAnswers() {
+    server->Step();
+    connector.SetEnabled(false);
+    connector.SetEnabled(true);
+  }
+
+  TempFolder home;
+  std::filesystem::path journal = home / "changes";
+  std::optional<BackendClient> client;
+  std::vector<std::string> answers;
+};
+
+TEST_F(BackendClientTest, OfflineACallFailsAfterASecondButAChangeWaitsForTheLink) {
+  Call("early", AddCurrency{kCoins, 1});
+  EXPECT_THAT(answers, IsEmpty());
+  LogIn();
+  std::vector<bool> online;
+  client->onlineChanged.Connect(*this, [&](bool now) { online.push_back(now); });
+
+  connector.SetEnabled(false);
+  EXPECT_FALSE(client->IsOnline());
+  Call("add", AddCurrency{kCoins, 5});
+  Call("time", GetServerTime());
+  Run(0.8);
+  EXPECT_THAT(answers, ElementsAre("early error 1001"));
+  Run(0.4);
+  EXPECT_THAT(answers, ElementsAre("early error 1001", "time error 1"));
+
+  Run(30);
+  answers.clear();
+  Call("read", GetInventory());
+  connector.SetEnabled(true);
+  Run();
+  EXPECT_THAT(answers, ElementsAre("add", "read 2005"));
+  EXPECT_THAT(online, ElementsAre(false, true));
+}
+
+TEST_F(BackendClientTest, WhenAnswersAreLostOnlyChangesAreSentAgainAndTheyCountOnce) {
+  LogIn();
+  Call("add", AddCurrency{kCoins, 5});
+  Call("win", UpdateStatistic{kMonthlyWinnings, 5});
+  LoseAnswers();
+  Run(2);
+  Call("read", GetInventory());
+  Run();
+  EXPECT_THAT(answers, ElementsAre("add", "win error 1", "read 2005"));
+  EXPECT_EQ(Player("phone").Do(GetLeaderboard{kMonthlyWinnings}).at(0).value, 5);
+  EXPECT_EQ(ReadFile(journal), "");
+}
+
+TEST_F(BackendClientTest, ABalanceIsNeverOlderThanAChangeMadeBeforeItArrives) {
+  LogIn();
+  Call("read", GetInventory());
+  Call("spend", SubtractCurrency{kCoins, 300});
+  Run();
+  EXPECT_THAT(answers, ElementsAre("spend", "read 1700"));
+}
+
+TEST_F(BackendClientTest, AfterAKillChangesGoToTheirOwnPlayerOnceEvenFromADamagedJournal) {
+  LogIn();
+  const std::string ticket = client->SessionHeaders().begin()->second, recordId = client->NewChangeId();
+  Call("served", AddCurrency{kCoins, 1});
+  client->Replay(recordId, AddOfflineCoinInServer{"t"});
+  LoseAnswers();
+  Call("never sent", AddCurrency{kCoins, 100});
+  EXPECT_FALSE(Contains(ReadFile(journal).value(), ticket));
+  ASSERT_FALSE(WriteFileSafely(journal, "{torn\n" + ReadFile(journal).value()));
+
+  StartApp();
+  LogIn("tablet");
+  Call("other", GetInventory());
+  LogIn();
+  client->Replay(recordId, AddOfflineCoinInServer{"t"});
+  Call("own", GetInventory());
+  Run();
+  EXPECT_THAT(answers, ElementsAre("other 2000", "own 2111"));
+}
+
+TEST_F(BackendClientTest, ARefusedChangeIsAnErrorAndIsNotKept) {
+  LogIn();
+  Call("huge", AddOfflineCoinInServer{std::string(kMaxMessageBytes, 'v')});
+  Call("negative", AddCurrency{kCoins, -1});
+  Run();
+  EXPECT_THAT(answers, testing::UnorderedElementsAre("huge error 1000", "negative error 1007"));
+  EXPECT_EQ(ReadFile(journal), "");
+}
+
+TEST_F(BackendClientTest, AChangeOutlivesASessionThatTheServerHasDropped) {
+  const auto crowdOutTheSession = [this] {
+    for (int login = 0; login < 20; ++login) Player("phone");
+  };
+  LogIn();
+  crowdOutTheSession();
+  Call("before the login", AddCurrency{kCoins, 5});
+  Run();
+  EXPECT_FALSE(client->IsLoggedIn());
+  EXPECT_THAT(answers, IsEmpty());
+  LogIn();
+
+  crowdOutTheSession();
+  client->Call(LoginWithCustomId{"phone"});
+  Call("during the login", AddCurrency{kCoins, 20});
+  Run();
+  Call("read", GetInventory());
+  Run();
+  EXPECT_THAT(answers, ElementsAre("before the login", "during the login", "read 2025"));
+}
+
+TEST_F(BackendClientTest, PushesKeepComingAfterTheLinkIsBack) {
+  LogIn();
+  PushClient push(mainLoop, *client);
+  push.OnMessage(*this, [&](const TextMap& message) { answers.push_back(message.begin()->first); });
+  push.OnToken(*this, [&](const std::string& token) { client->Call(RegisterPush{token, true, "Registered"}); });
+  Run();
+  Restart();
+  Run(1);
+  WireClient& host = Player("host");
+  host.Do(AddFriend{client->PlayerId()});
+  host.Do(InvitationRequest{.groupId = host.id, .friendId = client->PlayerId(), .createGroup = "1"});
+  EXPECT_THAT(answers, ElementsAre("message", "CoinAmount"));
+}
+
+TEST_F(BackendClientTest, RemoteConfigWaitsForTheFirstLinkAndAlwaysCompletes) {
+  Restart(R"({"backend":{"remoteConfig":{"ShowPrivateTableButton":false}}})");
+  StartApp();
+  RemoteConfig config(*client, "ws://rooms");
+  config.SetDefaults({{"ShowPrivateTableButton", true}, {"Maintenance", true}, {"Motto", std::string("play")}});
+  int completed = 0;
+  config.Fetch([&] { ++completed; });
+  clock.Advance(3);
+  client->Update();
+  Run();
+  EXPECT_EQ(config.LastFetchStatus(), RemoteConfig::FetchStatus::kSuccess);
+  EXPECT_TRUE(config.GetBool("Maintenance"));
+
+  connector.SetEnabled(false);
+  config.Fetch([&] { ++completed; });
+  Run(2);
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(config.LastFetchStatus(), RemoteConfig::FetchStatus::kFailure);
+  config.Activate();
+  EXPECT_TRUE(config.GetBool("ShowOnlineFriendsButton"));
+  EXPECT_FALSE(config.GetBool("ShowPrivateTableButton") || config.GetBool("Maintenance"));
+  EXPECT_EQ(config.GetString(kRoomServerKey), "ws://rooms");
+  EXPECT_EQ(config.GetString("Motto"), "play");
+}
+
+TEST_F(BackendClientTest, ASignInStaysOpenAfterAFailureAndDropsARejectedToken) {
+  SignInClient signIn(mainLoop, connector, *client);
+  signIn.requested.Connect(*this, [&] { answers.push_back("dialog"); });
+  const auto done = [&] { answers.push_back(signIn.IsLoggedIn() ? "in" : "out"); };
+  const auto failed = [&](const Error&) { answers.push_back("failed"); };
+  signIn.LogIn(done);
+  signIn.Submit("Rumi", "open sesame", failed);
+  signIn.Cancel();
+  signIn.LogIn(done);
+  for (const char* password : {"short", "open sesame"}) {
+    signIn.Submit("Rumi", password, failed);
+    Run();
+  }
+  signIn.QueryProfile([&](const Outcome<SignInProfile>& profile) { answers.push_back(profile->name); });
+  Run();
+  Call("login", LoginWithSocialToken{signIn.AccessToken()});
+  Call("other token", LoginWithSocialToken{"stale"});
+  Run();
+  EXPECT_THAT(answers,
+              ElementsAre("dialog", "out", "dialog", "failed", "in", "Rumi", "login", "other token error 1013"));
+  EXPECT_TRUE(signIn.IsLoggedIn());
+
+  std::filesystem::remove_all(data.Path());
+  Restart();
+  Run(1);
+  Call("forgotten", LoginWithSocialToken{signIn.AccessToken()});
+  Run();
+  EXPECT_FALSE(signIn.IsLoggedIn());
+}
+
+TEST_F(BackendClientTest, ThePresenceSocketShowsTheSessionAndEndsWithIt) {
+  WebSocketManager socket(connector, *client);
+  socket.OnDisconnected.Connect(*this, [&] { answers.push_back("disconnected"); });
+  socket.OnDataReceived.Connect(*this, [&](const std::string&) { answers.push_back("statuses"); });
+  const std::string id = Player("phone").id;
+  const auto join = [&] {
+    socket.ConnectServer(kBuiltInAddress + ("?userId=" + id), [&] { socket.Send(wire::Encode(StatusData{id})); });
+    Run();
+  };
+  join();
+  LogIn();
+  join();
+  EXPECT_THAT(answers, ElementsAre("disconnected", "statuses"));
+  EXPECT_TRUE(socket.IsConnected());
+  LogIn("tablet");
+  EXPECT_FALSE(socket.IsConnected());
+}
+
+TEST(ShortLinks, NameATableAtTheLinkAddress) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"https://play.example/", "4321", "https://play.example/?roomid=4321"},
+      {"https://play.example", "43&x=1", "error"},
+      {"", "4321", "error"},
+  };
+  for (const auto& [address, code, expected] : cases) {
+    TaskQueue mainLoop;
+    std::string link;
+    ShortLinks(mainLoop, address).ForTable(code, [&](const auto& made) { link = made ? *made : "error"; });
+    mainLoop.RunAll();
+    EXPECT_EQ(link, expected);
+  }
+}
+
+}  // namespace
+}  // namespace orlimar
