@@ -92,6 +92,9 @@ class Driver {
   bool FollowsRealTime() const { return !options.server.empty(); }
 
  private:
+  // Making up for more would rush the app ahead of a server outside.
+  static constexpr double kMostSecondsOwed = 1;
+
   ScreenReader Screen() { return ScreenReader(app.stage); }
   void PassTime();
   void RequireRunning() const;
@@ -102,7 +105,7 @@ class Driver {
   const DriverOptions options;
   Random seeded;
   SystemClock realTime;
-  FramePacer pacer{realTime};
+  FramePacer pacer{realTime, kMostSecondsOwed};
 
  public:
   ManualClock clock;

@@ -32,6 +32,9 @@ int main(int argc, char**) {
                AppSettings::kFileName);
     return 2;
   }
+#ifndef NDEBUG
+  SetLogLevel(LogLevel::kDebug);
+#endif
   std::optional<Window> window;
   try {
     Play(window.emplace(kTitle, "app_icon"));

@@ -30,6 +30,7 @@ class WindowLoop : public Tracked {
     window.Show(frame);
     window.SetHandCursor(stage.input.IsOverTappable());
     window.SetTyping(field && field->HasFocus() && field->IsShown());
+    if (std::exchange(pacedRate, stage.targetFrameRate) != stage.targetFrameRate) pacer.Restart();
     pacer.WaitForNextFrame(stage.targetFrameRate > 0 ? stage.targetFrameRate : window.RefreshRate());
   }
 
@@ -68,7 +69,6 @@ class WindowLoop : public Tracked {
     if (inBackground == stage.IsPaused()) return;
     app.SetInBackground(inBackground);
     lastFrame = clock.Elapsed();
-    pacer.Restart();
   }
 
   App& app;
@@ -76,6 +76,7 @@ class WindowLoop : public Tracked {
   const Clock& clock;
   Stage& stage = app.stage;
   FramePacer pacer{clock};
+  float pacedRate = 0;
   double lastFrame = clock.Elapsed();
   DrawList frame;
   Handle<TextInput> field;

@@ -6,20 +6,20 @@
 namespace orlimar {
 namespace {
 
-constexpr double kMostOwed = 1;
 // A sleep may end late, so the last stretch is waited out awake.
-constexpr double kAwake = 0.0005;
+constexpr double kAwake = 0.01;
 
 }  // namespace
 
 double FramePacer::Advance(float rate) {
   const double now = clock.Elapsed();
-  currentFrameTime = std::max(currentFrameTime + 1.0 / std::max(rate, 1.f), now - kMostOwed);
+  currentFrameTime = std::max(currentFrameTime + 1.0 / std::max(rate, 1.f), now - mostOwed);
   return std::max(currentFrameTime - now, 0.0);
 }
 
 void FramePacer::WaitForNextFrame(float rate) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(Advance(rate) - kAwake));
+  const std::chrono::duration<double> asleep(Advance(rate) - kAwake);
+  std::this_thread::sleep_for(std::chrono::floor<std::chrono::milliseconds>(asleep));
   while (clock.Elapsed() < currentFrameTime) std::this_thread::yield();
 }
 

@@ -65,6 +65,8 @@ void ToastNotification::Present(bool autoHide, float duration) {
   if (showSeq.IsActive()) plate.SetAnchoredPosition(kShownPlace);
   showSeq.Kill();
   hideSeq.Kill();
+  // Widened first, or the text would be measured as it wraps in the plate of the last one.
+  plate.SetSize({kGreatestWidth, kHeight});
   plate.SetSize({std::clamp(m_Text.NaturalSize().x + 2 * kSideMargin, kLeastWidth, kGreatestWidth), kHeight});
   plate.SetActive(true);
 

@@ -22,10 +22,15 @@ TEST(FramePacer, KeepsItsScheduleAndCatchesUpAfterAStall) {
   for (int count = 3; count < 100; ++count) frame();
   EXPECT_NEAR(clock.Elapsed(), 2, 1e-9);
 
-  clock.Advance(3600);
-  int hurried = 0;
-  while (frame() == 0) ++hurried;
-  EXPECT_LT(hurried, 100);
+  FramePacer forgiving(clock, 1);
+  clock.Advance(30);
+  const auto hurriedFrames = [](FramePacer& late) {
+    int count = 0;
+    while (late.Advance(50) == 0) ++count;
+    return count;
+  };
+  EXPECT_NEAR(hurriedFrames(pacer), 1500, 1);
+  EXPECT_NEAR(hurriedFrames(forgiving), 50, 1);
 }
 
 }  // namespace
