@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/utility_scene.hpp"
+#include "games/leads/offline/offline_scenes.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
 
@@ -10,6 +11,8 @@ namespace orlimar {
 void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kSplash, BuildSplashScene);
   scenes.Register(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kFirstScene); });
+  scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
+  scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
 }
 
 }  // namespace orlimar

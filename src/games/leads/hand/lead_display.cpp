@@ -1,0 +1,103 @@
+#include "games/leads/hand/lead_display.hpp"
+
+#include "kit/chat/emoji_visual.hpp"
+#include "kit/feedback/table_sounds.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr PerSeat<float> kArrowAngles{180, -90, 0, 90};
+constexpr float kArrowSide = 60;
+constexpr float kArrowScale = 1.2f;
+constexpr float kArrowDelay = 0.25f;
+constexpr float kArrowGrowSeconds = 0.5f;
+constexpr float kArrowShownSeconds = 0.75f;
+
+constexpr float kPlayedCardSpacing = 50;
+constexpr float kGlowMargin = 3;
+// A group of four does not lie quite on the play spot.
+constexpr PerSeat<float> kFourCardShift{-5, 9, -5, -16};
+
+constexpr Vec2 kComboSize{156, 34};
+constexpr float kComboDrop = 56;
+constexpr float kComboFadeSeconds = 1;
+constexpr float kComboShownSeconds = 1;
+
+constexpr PerSeat<Vec2> kPointsRest{{{-345, -135}, {385, 150}, {-135, 185}, {-385, 150}}};
+constexpr float kPointsRise = 50;
+constexpr float kPointsPopSeconds = 0.25f;
+constexpr float kPointsDelay = 0.5f;
+constexpr float kPointsRiseSeconds = 0.75f;
+
+}  // namespace
+
+LeadDisplay& AddLeadDisplay(Node& root) { return root.AddChild<LeadDisplay>("lead_display", Filling()); }
+
+LeadDisplay::LeadDisplay(Node& parent, std::string name)
+    : Node(parent, std::move(name)),
+      glow(Hidden(AddPlate(*this, "winning_glow", {}, theme::Glow(theme::kGoldTop, 10)))),
+      winningIndicator(Hidden(AddImage(*this, "winning_arrow", At(kLeadCentre, {kArrowSide, kArrowSide}), "arrow"))),
+      comboPlate(Hidden(AddPlate(*this, "winning_combo", At({0, 0}, kComboSize), theme::kGoldPill))),
+      comboText(AddLabel(comboPlate, "winning_combo_name", Filling(3), theme::kAmount.Colored(theme::kInkOnGold))),
+      points(Hidden(AddLabel(*this, "winning_points", At(0, 0, 130, 56), theme::kDisplay.Sized(44)))) {}
+
+void LeadDisplay::ShowWinningIndicator(int seat) {
+  pointing.Stop();
+  pointing = StartRoutine(PointAt(seat));
+}
+
+Routine LeadDisplay::PointAt(int seat) {
+  if (seat == kOwnSeat) PlayTableSound(TableSound::PER_HAND_WIN_SOUND);
+  winningIndicator.SetRotation(kArrowAngles.at(seat));
+  winningIndicator.SetScale(0);
+  winningIndicator.SetActive(true);
+  co_await ScaleTo(winningIndicator, kArrowScale, kArrowGrowSeconds).Delay(kArrowDelay).Ease(ease::OutBack);
+  if (const auto emotes = EmojiVisual::Instance()) emotes->AiWinningReaction(seat);
+  co_await Seconds(kArrowShownSeconds);
+  winningIndicator.SetActive(false);
+}
+
+void LeadDisplay::ShowGlow(int seat, int cardCount) {
+  const HandPlaces& places = kHandPlaces.at(seat);
+  const Vec2 shift{cardCount > kGroupSize ? kFourCardShift[seat] : 0, 0};
+  const Vec2 spread{kPlayedCardSpacing * static_cast<float>(cardCount - 1), 0};
+  glow.Place(At(places.playSpot + shift, kCardSize * places.playedScale + spread + 2 * kGlowMargin));
+  glow.SetActive(true);
+}
+
+void LeadDisplay::PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName) {
+  comboText.SetText(std::string(winningComboName));
+  comboPlate.SetPosition(kHandPlaces.at(seat).playSpot - Vec2(0, kComboDrop));
+  naming.Stop();
+  naming = StartRoutine(FadeComboInAndOut());
+}
+
+Routine LeadDisplay::FadeComboInAndOut() {
+  Tween::KillAll(comboPlate);
+  comboPlate.SetOpacity(0);
+  comboPlate.SetActive(true);
+  co_await FadeTo(comboPlate, 1, kComboFadeSeconds).Ease(ease::OutExpo);
+  co_await FadeTo(comboPlate, 0, kComboFadeSeconds).Delay(kComboShownSeconds);
+  comboPlate.SetActive(false);
+}
+
+void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
+  Tween::KillAll(points);
+  points.SetText("+" + std::to_string(score));
+  points.SetPosition(kPointsRest.at(seat));
+  points.SetScale(0);
+  points.SetActive(true);
+  ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
+  MoveYTo(points, kPointsRest[seat].y + kPointsRise, kPointsRiseSeconds).Delay(kPointsDelay).OnComplete([this] {
+    points.SetActive(false);
+  });
+}
+
+void TakeAwayCards(const PerSeat<Handle<LeadHand>>& hands, int winner, CardPool::Callback onArrival) {
+  const LeadHand& taker = *hands.at(winner);
+  const Vec2 target = winner == kOwnSeat ? taker.GetPlayerCardTakeAwayPosition() : taker.GetPivotPosition();
+  for (const auto& hand : hands) hand->TakeAwayPlayedCards(target, std::exchange(onArrival, {}));
+  PlayTableSound(TableSound::CARD_DEAL);
+}
+
+}  // namespace orlimar::leads

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/widgets.hpp"
+#include "games/leads/hand/table_layout.hpp"
+
+namespace orlimar::leads {
+
+// Tells who has taken a lead, with what, and for how many points. Add it after the hands, so that it draws over them.
+class LeadDisplay : public Node {
+ public:
+  LeadDisplay(Node& parent, std::string name);
+
+  // The arrow points at the seat for a moment, and the computer players may react.
+  void ShowWinningIndicator(int seat);
+  // Round the seat's played group, until it is hidden.
+  void ShowGlow(int seat, int cardCount);
+  void HideGlow() { glow.SetActive(false); }
+  // The combination's name fades in on the seat's played group, and out again.
+  void PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName);
+  // The points float up beside the seat.
+  void PlayerPerHandWinnngScore(int seat, int score);
+
+ private:
+  Routine PointAt(int seat);
+  Routine FadeComboInAndOut();
+
+  Plate& glow;
+  Image& winningIndicator;
+  Plate& comboPlate;
+  Label& comboText;
+  Label& points;
+  RoutineHandle pointing, naming;
+};
+
+LeadDisplay& AddLeadDisplay(Node& root);
+
+// Sends every seat's played cards to the winner. `onArrival` runs once, when they are gone.
+void TakeAwayCards(const PerSeat<Handle<LeadHand>>& hands, int winner, CardPool::Callback onArrival = {});
+
+}  // namespace orlimar::leads

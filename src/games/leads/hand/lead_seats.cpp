@@ -1,0 +1,33 @@
+#include "games/leads/hand/lead_seats.hpp"
+
+#include "kit/chat/emoji_visual.hpp"
+#include "kit/table/table_backdrop.hpp"
+#include "services/language/caption.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr PerSeat<BadgeSide> kBadgeSides{BadgeSide::kRight, BadgeSide::kLeft, BadgeSide::kRight, BadgeSide::kRight};
+// From the seat. The top seat has no room above it.
+constexpr PerSeat<Vec2> kBubbleTips{{{60, 40}, {-50, 50}, {-100, -45}, {0, 50}}};
+
+}  // namespace
+
+LeadSeats AddLeadSeats(Node& root) {
+  LeadSeats seats;
+  std::vector<ChatVisual*> bubbles;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    seats[seat] = AddSeat(root, "seat_" + std::to_string(seat), kFourSeats[seat], kBadgeSides[seat]);
+    LocalDigits(seats[seat]->amountText);
+    bubbles.push_back(&AddChatVisual(root, kFourSeats[seat] + kBubbleTips[seat]));
+  }
+  root.AddComponent<EmojiVisual>(*bubbles.front(), std::vector(bubbles.begin() + 1, bubbles.end()));
+  return seats;
+}
+
+Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
+  EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
+  return corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); });
+}
+
+}  // namespace orlimar::leads

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "games/leads/hand/table_layout.hpp"
+#include "kit/chat/emoji_panel.hpp"
+#include "kit/seats/seat_view.hpp"
+#include "kit/table/corner_buttons.hpp"
+
+namespace orlimar::leads {
+
+using LeadSeats = PerSeat<Handle<SeatView>>;
+
+// The four seats, named "seat_0" to "seat_3", and the EmojiVisual with their bubbles.
+LeadSeats AddLeadSeats(Node& root);
+
+// The button named "emoji", with the panel that it opens.
+Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
+
+}  // namespace orlimar::leads

@@ -1,0 +1,54 @@
+#include "games/leads/hand/match_banners.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr int kCountFrom = 3;
+constexpr float kCountdownY = -90;
+constexpr float kCountdownYAfterDraw = -180;
+constexpr float kTickSeconds = 0.3f;
+
+constexpr PlateStyle kDrawPlate{.top = kBlack, .radius = 24, .border = theme::kGoldTop, .borderWidth = 3, .shadow = 20};
+constexpr float kDrawOpacity = 0.75f;
+constexpr float kDrawFadeInSeconds = 1;
+constexpr float kDrawShownSeconds = 1.5f;
+constexpr float kDrawFadeOutSeconds = 0.5f;
+
+}  // namespace
+
+MatchCountdown& AddMatchCountdown(Node& root) {
+  return Hidden(root.AddChild<MatchCountdown>("countdown", At(0, 0, 400, 60)));
+}
+
+MatchCountdown::MatchCountdown(Node& parent, std::string name)
+    : Plate(parent, std::move(name), theme::kPill),
+      nextMatchStartTimertext(AddLabel(*this, "countdown_text", Filling(8), theme::kTitle.Sized(28))) {}
+
+Routine MatchCountdown::Count(std::string prefix, bool afterDraw) {
+  SetPosition({0, afterDraw ? kCountdownYAfterDraw : kCountdownY});
+  SetActive(true);
+  for (int left = kCountFrom; left >= 0; --left) {
+    nextMatchStartTimertext.SetText(prefix + std::to_string(left));
+    PunchScale(*this, {0.06f, 0.06f}, kTickSeconds, 3);
+    co_await Seconds(1);
+  }
+  SetActive(false);
+}
+
+MatchDrawPanel& AddMatchDrawPanel(Node& root) {
+  return Hidden(root.AddChild<MatchDrawPanel>("draw_banner", At(0, 15, 640, 130)));
+}
+
+MatchDrawPanel::MatchDrawPanel(Node& parent, std::string name) : Plate(parent, std::move(name), kDrawPlate) {
+  AddLabel(*this, "draw_text", Filling(16), theme::kDisplay.Sized(64).Colored(kWhite), "Match Draw");
+}
+
+Routine MatchDrawPanel::MatchDrawAnim() {
+  SetOpacity(0);
+  SetActive(true);
+  co_await FadeTo(*this, kDrawOpacity, kDrawFadeInSeconds);
+  co_await FadeTo(*this, 0, kDrawFadeOutSeconds).Delay(kDrawShownSeconds);
+  SetActive(false);
+}
+
+}  // namespace orlimar::leads

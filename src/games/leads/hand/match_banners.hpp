@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/widgets.hpp"
+
+// What a Nine Card table shows between its matches. Both are built hidden.
+namespace orlimar::leads {
+
+class MatchCountdown : public Plate {
+ public:
+  MatchCountdown(Node& parent, std::string name);
+
+  // Shows the prefix with 3, 2, 1 and 0, a second each. After a draw it keeps clear of the banner.
+  Routine Count(std::string prefix, bool afterDraw);
+
+ private:
+  Label& nextMatchStartTimertext;
+};
+
+class MatchDrawPanel : public Plate {
+ public:
+  MatchDrawPanel(Node& parent, std::string name);
+
+  // Fades in, stays, and fades out.
+  Routine MatchDrawAnim();
+};
+
+MatchCountdown& AddMatchCountdown(Node& root);
+MatchDrawPanel& AddMatchDrawPanel(Node& root);
+
+}  // namespace orlimar::leads

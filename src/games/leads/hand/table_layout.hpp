@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "games/leads/hand/lead_hand.hpp"
+
+// Where things lie on a Hazari or Nine Card table. Seat 0 is the player's, and the others follow by the right.
+namespace orlimar::leads {
+
+inline constexpr int kSeatCount = 4;
+inline constexpr int kOwnSeat = 0;
+
+template <typename T>
+using PerSeat = std::array<T, kSeatCount>;
+
+// The point round which the played groups lie.
+inline constexpr Vec2 kLeadCentre{0, -5};
+
+inline constexpr PerSeat<HandPlaces> kHandPlaces{{
+    {.playSpot = {0, -110}, .takeAway = {-470, -80}},
+    {.pivot = {385, 95}, .playSpot = {252, -5}},
+    {.pivot = {155, 178}, .playSpot = {0, 100}},
+    {.pivot = {-385, 95}, .playSpot = {-252, -5}},
+}};
+
+}  // namespace orlimar::leads

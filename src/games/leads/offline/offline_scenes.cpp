@@ -1,0 +1,49 @@
+#include "games/leads/offline/offline_scenes.hpp"
+
+#include "account/xp/xp_system.hpp"
+#include "games/leads/offline/hazari_scoreboard.hpp"
+#include "games/leads/offline/match_loop.hpp"
+#include "games/leads/offline/nine_card_scoreboard.hpp"
+#include "games/leads/offline/offline_ui_manager.hpp"
+#include "games/leads/offline/tutorial.hpp"
+#include "rules/leads/lead_decks.hpp"
+#include "services/scenes/scene_loader.hpp"
+
+namespace orlimar {
+namespace {
+
+using namespace leads;
+
+DealFacts CurrentDealFacts() {
+  return {.isFirstLaunch = SceneLoader::Instance()->IsFirstLaunch,
+          .isFirstMatch = XP_System::Instance()->IsFirstMatch(),
+          .isPaidTable = kOfflineHazari.Cost() != 0};
+}
+
+void EndFirstLaunch() {
+  if (const auto loader = SceneLoader::Instance()) loader->IsFirstLaunch = false;
+}
+
+}  // namespace
+
+void BuildHazariOfflineScene(Node& root) {
+  const OfflineTable table = BuildOfflineTable(root, kOfflineHazari, SceneLoader::Instance()->IsFirstLaunch);
+  root.AddComponent<OfflineUiManager>(table);
+  auto& game = root.AddComponent<OfflineGame>(
+      table, std::make_unique<HazariDeck>(root.GetRandom(), CurrentDealFacts, EndFirstLaunch));
+  auto& scoreboard = root.AddComponent<HazariOfflineScoreboard>(table, game);
+  root.AddComponent<MatchLoop>(table, scoreboard);
+  if (table.isFirstLaunch) root.AddComponent<HazariOfflineTutorialManager>(table, game);
+  if (!table.isDressed) MatchStartEvent(kOfflineHazari);
+}
+
+void BuildNineCardOfflineScene(Node& root) {
+  const OfflineTable table = BuildOfflineTable(root, kOfflineNineCard, false);
+  root.AddComponent<OfflineUiManager>(table);
+  auto& game = root.AddComponent<OfflineGame>(table, std::make_unique<NineCardDeck>(root.GetRandom()));
+  auto& scoreboard = root.AddComponent<NinecardOfflineScoreboard>(table, game);
+  root.AddComponent<MatchLoop>(table, scoreboard);
+  if (!table.isDressed) table.playerHand.playPressed.Connect(root, [] { MatchStartEvent(kOfflineNineCard); });
+}
+
+}  // namespace orlimar

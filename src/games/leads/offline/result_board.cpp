@@ -1,0 +1,60 @@
+#include "games/leads/offline/result_board.hpp"
+
+#include "games/leads/hand/panel_slide.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr Vec2 kPanelSize{580, 450};
+constexpr float kButtonsHeight = 78;
+constexpr Vec2 kPlace{0, -20};
+constexpr Vec2 kPlaceUnderTrophy{0, -62};
+constexpr PanelSlide kExit{.place = {0, 1000}, .seconds = 0.7f, .fadeSeconds = 0.6f};
+constexpr float kRaysTurnSeconds = 24;
+
+constexpr Placement FromTop(float y, float width, float height) { return At(0, y, width, height).From(anchor::kTop); }
+constexpr Placement ButtonAt(float x) { return At(x, 52, 220, 56).From(anchor::kBottom); }
+
+}  // namespace
+
+ResultBoard::ResultBoard(Node& parent, std::string name)
+    : Dialog(parent, std::move(name), kPanelSize),
+      homeButton(AddButton(panel, "home", ButtonAt(-125), theme::kPlain, "Lobby").SetIcon("icons/home")),
+      playAgainButton(AddButton(panel, "play_again", ButtonAt(125), theme::kPrimary, "Play Again")),
+      rays(AddImage(panel, "rays", FromTop(70, 280, 280), "effects/rays")),
+      trophy(AddImage(panel, "trophy", FromTop(84, 116, 116), "trophy")),
+      scoreBoardTitle(AddLabel(AddImage(panel, "ribbon", FromTop(-8, 520, 90), "ribbon"), "verdict", At(0, 7, 340, 54),
+                               theme::kTitle.Sized(40).Colored(theme::kInkOnGold))) {
+  Node& list = AddGroup(panel, "rows", FromTop(-100, 0, 0));
+  for (int row = 0; row < kSeatCount; ++row) rows[row] = AddRankingRow(list, row + 1, {0, 0}, kPanelSize.x - 60);
+  dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));
+  dimmer.SetOpacity(0);
+  panel.SetPosition(kExit.place);
+  rays.SetTint(theme::kGoldTop);
+  RotateBy(rays, -360, kRaysTurnSeconds).Ease(ease::Linear).Loops(kForever);
+}
+
+void ResultBoard::SetVerdict(bool isPlayerWin) {
+  scoreBoardTitle.SetText(isPlayerWin ? "You Win" : "You Lose");
+  rays.SetActive(isPlayerWin);
+  trophy.SetActive(isPlayerWin);
+}
+
+void ResultBoard::HideButtons() {
+  homeButton.SetActive(false);
+  playAgainButton.SetActive(false);
+  panel.SetSize(kPanelSize - Vec2(0, kButtonsHeight));
+}
+
+void ResultBoard::Show(float dimming, float fadeSeconds) {
+  panel.SetBlocksTouches(true);
+  const Vec2 place = trophy.IsActive() ? kPlaceUnderTrophy : kPlace;
+  SlideIn(*this, {.place = place, .seconds = 1, .dimming = dimming, .fadeSeconds = fadeSeconds, .overshoots = true});
+}
+
+void ResultBoard::HidePanel() {
+  panel.SetBlocksTouches(false);
+  SlideOut(*this, kExit);
+}
+
+}  // namespace orlimar::leads

@@ -1,0 +1,232 @@
+#include "games/leads/offline/tutorial.hpp"
+
+#include "games/leads/hand/panel_slide.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr PanelSlide kWelcomeEntrance{.seconds = 1, .dimming = 0.8f, .fadeSeconds = 0.75f, .overshoots = true};
+constexpr PanelSlide kWelcomeExit{.place = {0, kTutorialHiddenY}, .seconds = 0.6f, .fadeSeconds = 0.6f};
+constexpr float kWelcomeShownSeconds = 2.85f;
+
+constexpr float kPauseForDealIn = 6;
+constexpr float kPauseAfterSort = 1.5f;
+constexpr float kPauseAfterGroup = 2;
+constexpr float kDimming = 0.59f;
+constexpr float kDimSeconds = 1;
+
+constexpr float kPulseScale = 0.9f;
+constexpr float kPulseSeconds = 0.15f;
+constexpr float kToButtonSeconds = 0.75f;
+constexpr float kToFirstCardSeconds = 1;
+constexpr float kToNextCardSeconds = 0.5f;
+constexpr Vec2 kFromButton{0, -30};
+constexpr Vec2 kFromCard{-15, -10};
+
+// The demonstration moves the king of spades to the last group, which leaves a run behind.
+constexpr int kDragFrom = 6;
+constexpr int kDragTo = 9;
+constexpr float kDragLift = 70;
+constexpr float kDragLegSeconds = 0.75f;
+constexpr float kDragReturnSeconds = 0.3f;
+
+constexpr float kPraiseDelay = 0.55f;
+constexpr float kPopUpInSeconds = 0.75f;
+constexpr float kPopUpOutSeconds = 0.5f;
+constexpr Vec2 kPopUpPadding{90, 40};
+constexpr float kAnnouncementDelay = 3.5f;
+constexpr float kAnnouncementY = 63;
+constexpr float kAnnouncementSeconds = 2.5f;
+// For the second deal and the third.
+constexpr std::array kAnnouncements{"Now try yourself", "A thousand points will win the game"};
+
+}  // namespace
+
+HazariOfflineTutorialManager::HazariOfflineTutorialManager(Node& node, const OfflineTable& table, OfflineGame& game)
+    : Component(node), table(table), game(game), view(BuildTutorialView(table)) {
+  game.dealsAtStart = false;
+  game.dealt.Connect(*this, [this] { ShowPopUpForNextRounds(); });
+
+  for (Button* button : {&table.corners.back, &table.corners.settings, &table.emojiButton}) button->SetActive(false);
+  table.playerHand.SetOffer({.sort = false, .undo = false, .play = false, .hint = true});
+  table.playerHand.playPressed.Connect(*this, [this] { EndLesson(); });
+
+  const HandButtons& buttons = table.playerHand.buttons;
+  view.fakeValueSortButton.OnClick(*this, [&buttons] { buttons.sort.Click(); });
+  view.fakeGroupBtn.OnClick(*this, [&buttons] { buttons.group.Click(); });
+  view.fakePlayBtn.OnClick(*this, [&buttons] { buttons.play.Click(); });
+  view.skipButton.OnClick(*this, [this] {
+    view.cardParticle.SetActive(false);
+    EndLesson();
+  });
+  ScaleTo(view.hand, kPulseScale, kPulseSeconds).Loops(kForever, LoopMode::kYoyo);
+}
+
+// Apart from the lesson, so that the first deal comes whenever Skip is pressed.
+Routine HazariOfflineTutorialManager::Welcome() {
+  co_await SlideIn(view.welcome, kWelcomeEntrance);
+  co_await Seconds(kWelcomeShownSeconds);
+
+  lesson = StartRoutine(Lesson());
+  view.welcome.SetBlocksTouches(false);
+  co_await SlideOut(view.welcome, kWelcomeExit);
+  game.DistributeCards();
+}
+
+Routine HazariOfflineTutorialManager::Lesson() {
+  view.skipButton.SetActive(true);
+  co_await Seconds(kPauseForDealIn);
+  co_await TeachSorting();
+  co_await Seconds(kPauseAfterSort);
+  co_await TeachGrouping();
+  co_await Seconds(kPauseAfterGroup);
+  co_await TeachDragging();
+  co_await TeachPlaying();
+}
+
+Routine HazariOfflineTutorialManager::TeachSorting() {
+  co_await FadeDimmerIn();
+  Instruct({"Tap Value Sort to line your cards up\nfrom the highest to the lowest.",
+            "তাসগুলো বড় থেকে ছোট সাজাতে\nValue Sort চাপুন।"});
+  table.playerHand.SetOffer({.undo = false, .play = false, .hint = true});
+  view.fakeValueSortButton.SetActive(true);
+  PointAt(view.fakeValueSortButton);
+  co_await WaitFor(table.playerHand.sorted);
+  Praise();
+}
+
+Routine HazariOfflineTutorialManager::TeachGrouping() {
+  co_await FadeDimmerIn();
+  Instruct({"Three in a row of one suit make a Color-Run.\nTap the king, the queen and the jack.",
+            "এক রঙের পরপর তিনটি তাসে হয় কালার রান।\nসাহেব, বিবি ও গোলাম চাপুন।"});
+  view.groupTeaching.SetActive(true);
+  for (int index = 0; index < kGroupSize; ++index) {
+    CardVisual& card = *view.firstGroupCards[index];
+    view.cloneCards[index]->SetActive(false);
+    card.SetActive(true);
+    PointAt(card.Position() + kFromCard, index == 0 ? kToFirstCardSeconds : kToNextCardSeconds);
+    co_await WaitFor(card.OnPointerClickEvent);
+    card.SetPosition({card.Position().x, table.playerHand.hand.style.raisedY});
+    table.playerHand.OnClickCard(kDemonstration[index].place);
+  }
+
+  Instruct({"Now tap Group to bring the three together.", "এবার তিনটিকে একসাথে করতে Group চাপুন।"});
+  view.fakeGroupBtn.SetActive(true);
+  PointAt(view.fakeGroupBtn);
+  co_await WaitFor(table.playerHand.grouped);
+  Praise();
+}
+
+Routine HazariOfflineTutorialManager::TeachDragging() {
+  co_await FadeDimmerIn();
+  Instruct({"You can also drag a card to any place.\nMove the king to the right to make a Run.",
+            "যেকোনো তাস টেনেও সরাতে পারেন।\nরান বানাতে সাহেবকে ডানে নিন।"});
+  view.background.SetTouchable(false);
+  table.playerHand.node.SetSortingOrder(1);
+  view.dragTeaching.SetActive(true);
+  const Tween demonstration = DemonstrateDrag();
+  co_await WaitFor(table.playerHand.dragBegan);
+  demonstration.Kill();
+  ClearStep();
+  co_await Until([&] { return !table.playerHand.Editor().Held(); });
+  ShowPopUp("Great Job");
+}
+
+Routine HazariOfflineTutorialManager::TeachPlaying() {
+  view.background.SetTouchable(true);
+  co_await FadeDimmerIn();
+  table.playerHand.SetOffer({.undo = false, .hint = true});
+  view.fakePlayBtn.SetActive(true);
+  PointAt(view.fakePlayBtn);
+  co_await Until([&] { return !view.popUp.IsActive(); });
+  Instruct({"Your groups are ready. Tap Play!", "আপনার তাস সাজানো হয়েছে। Play চাপুন!"});
+}
+
+void HazariOfflineTutorialManager::EndLesson() {
+  lesson.Stop();
+  ClearStep();
+  view.tutorialElements.SetActive(false);
+  table.emojiButton.SetActive(true);
+  table.playerHand.SetOffer({.hint = true});
+}
+
+Routine HazariOfflineTutorialManager::FadeDimmerIn() {
+  view.background.SetOpacity(0);
+  view.background.SetActive(true);
+  co_await FadeTo(view.background, kDimming, kDimSeconds);
+  view.transparentBackground.SetActive(false);
+}
+
+void HazariOfflineTutorialManager::Instruct(Caption instruction) {
+  SetCaption(view.instructionText, std::move(instruction));
+  view.instruction.SetActive(true);
+}
+
+void HazariOfflineTutorialManager::ClearStep() {
+  for (Node* mark :
+       std::initializer_list<Node*>{&view.background, &view.instruction, &view.fakeValueSortButton, &view.fakeGroupBtn,
+                                    &view.groupTeaching, &view.dragTeaching, &view.hand}) {
+    mark->SetActive(false);
+  }
+  table.playerHand.node.SetSortingOrder(std::nullopt);
+}
+
+void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds) {
+  view.hand.SetActive(true);
+  pointing.Kill();
+  pointing = MoveTo(view.hand, position, seconds);
+}
+
+void HazariOfflineTutorialManager::PointAt(const Button& button) {
+  PointAt(button.Position() + kFromButton, kToButtonSeconds);
+}
+
+Tween HazariOfflineTutorialManager::DemonstrateDrag() {
+  const LeadHand& hand = table.playerHand.hand;
+  const Vec2 from{hand.CardXPositions().at(kDragFrom), hand.style.rowY};
+  const Vec2 to{hand.CardXPositions().at(kDragTo), hand.style.rowY};
+  Node& card = view.dragAnimCard;
+  card.SetPosition(from);
+  return Sequence(card)
+      .Append(MoveTo(card, (from + to) / 2.f + Vec2(0, kDragLift), kDragLegSeconds))
+      .Append(MoveTo(card, to, kDragLegSeconds))
+      .Append(FadeTo(card, 0, kDragReturnSeconds))
+      .Loops(kForever);
+}
+
+Routine HazariOfflineTutorialManager::WaitFor(Signal<>& deed) {
+  bool done = false;
+  const Subscription listening = deed.Subscribe([&done] { done = true; });
+  co_await Until([&] { return done; });
+}
+
+void HazariOfflineTutorialManager::Praise() {
+  ClearStep();
+  view.transparentBackground.SetActive(true);
+  After(kPraiseDelay, [this] {
+    view.cardParticle.Play();
+    ShowPopUp(praiseCount++ == 0 ? "Awesome" : "Epic");
+  });
+}
+
+void HazariOfflineTutorialManager::ShowPopUp(std::string text, float y, float shownSeconds) {
+  Plate& popUp = view.popUp;
+  view.popUpText.SetText(std::move(text));
+  popUp.SetSize(view.popUpText.NaturalSize() + kPopUpPadding);
+  popUp.SetActive(true);
+  popping.Kill();
+  popping = Sequence(popUp)
+                .Append(MoveYTo(popUp, y, kPopUpInSeconds).Ease(ease::OutBack))
+                .AppendInterval(shownSeconds)
+                .Append(MoveYTo(popUp, kTutorialHiddenY, kPopUpOutSeconds))
+                .OnComplete([&popUp] { popUp.SetActive(false); });
+}
+
+void HazariOfflineTutorialManager::ShowPopUpForNextRounds() {
+  const int laterDeal = roundCount++ - 1;
+  if (laterDeal < 0 || laterDeal >= std::ssize(kAnnouncements)) return;
+  After(kAnnouncementDelay,
+        [this, laterDeal] { ShowPopUp(kAnnouncements[laterDeal], kAnnouncementY, kAnnouncementSeconds); });
+}
+
+}  // namespace orlimar::leads

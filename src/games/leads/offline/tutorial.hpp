@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/leads/offline/offline_game.hpp"
+#include "games/leads/offline/tutorial_view.hpp"
+#include "services/language/caption.hpp"
+
+namespace orlimar::leads {
+
+// The first launch: a welcome, then a lesson in sorting, grouping, dragging and playing on the first scripted hand. The
+// real table works underneath. Each step waits for its own deed and no other.
+class HazariOfflineTutorialManager : public Component {
+ public:
+  HazariOfflineTutorialManager(Node& node, const OfflineTable& table, OfflineGame& game);
+
+ private:
+  void Start() override { StartRoutine(Welcome()); }
+
+  Routine Welcome();
+  Routine Lesson();
+  Routine TeachSorting();
+  Routine TeachGrouping();
+  Routine TeachDragging();
+  Routine TeachPlaying();
+  // By playing or by skipping, from any step.
+  void EndLesson();
+
+  Routine FadeDimmerIn();
+  void Instruct(Caption instruction);
+  void ClearStep();
+  void PointAt(Vec2 position, float seconds);
+  void PointAt(const Button& button);
+  Tween DemonstrateDrag();
+  Routine WaitFor(Signal<>& deed);
+
+  void Praise();
+  void ShowPopUp(std::string text, float y = 0, float shownSeconds = 1);
+  void ShowPopUpForNextRounds();
+
+  const OfflineTable table;
+  OfflineGame& game;
+  const TutorialView view;
+  RoutineHandle lesson;
+  Tween pointing, popping;
+  int roundCount = 0;
+  int praiseCount = 0;
+};
+
+}  // namespace orlimar::leads

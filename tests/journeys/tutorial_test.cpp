@@ -1,0 +1,76 @@
+#include "games/leads/hand/player_hand.hpp"
+#include "services/scenes/scene_loader.hpp"
+#include "support/app_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+class Tutorial : public AppTest {
+ protected:
+  void SetUp() override {
+    Start();
+    driver->Until(10, "Welcome to Hazari");
+  }
+
+  Cards Row() { return driver->Get("player_hand").GetComponent<leads::PlayerHand>()->Editor().Row(); }
+
+  void SortAndGroup() {
+    driver->TapWhenReady(15, "sort");
+    driver->Until(1, "Awesome");
+    driver->Until(3, "Tap the king");
+    const Vec2 king = driver->Get("card:KD").CanvasPosition();
+    driver->Tap(king);
+    driver->Tap(king);
+    driver->TapWhenReady(1, "card:QD");
+    driver->TapWhenReady(1, "card:JD");
+    driver->TapWhenReady(1, "group");
+    driver->Until(1, "Epic");
+    driver->Until(4, "drag a card");
+  }
+};
+
+TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheFinalBoard) {
+  SortAndGroup();
+  EXPECT_THAT(CardNames(Row()), testing::StartsWith("KD QD JD"));
+  EXPECT_FALSE(driver->CanTap("play"));
+  driver->Drag({20, -280}, {330, -280});
+  driver->Until(1, "Great Job");
+  driver->TapWhenReady(2, "play");
+  EXPECT_FALSE(driver->Shows("tutorialElements"));
+
+  driver->Until(35, "Now try yourself");
+  driver->TapWhenReady(5, "hint");
+  driver->Tap("play");
+  driver->Until(35, "A thousand points will win the game");
+  while (!driver->Shows("scoreboard")) {
+    driver->TapWhenReady(5, "hint");
+    EXPECT_FALSE(driver->CanTap("back"));
+    driver->Tap("play");
+    driver->Wait(27);
+    ASSERT_FALSE(driver->Shows("advert_interstitial"));
+  }
+  EXPECT_THAT(driver->Texts(), testing::IsSupersetOf({"You Win", "You"}));
+  EXPECT_FALSE(driver->Shows("play_again"));
+}
+
+TEST_F(Tutorial, SkippedBeforeTheDealItStillDealsAndOffersPlayAfterTheDealIn) {
+  driver->TapWhenReady(5, "skip");
+  driver->Wait(3);
+  EXPECT_FALSE(driver->Shows("play"));
+  driver->Wait(6);
+  EXPECT_EQ(Row(), ParseCards("AC 3S AH KS KD QD JD JS 10H 9D 3D 3H AD"));
+  EXPECT_FALSE(driver->Shows("lesson_dimmer"));
+  for (const char* button : {"sort", "undo", "emoji", "play"}) driver->Tap(button);
+}
+
+TEST_F(Tutorial, SortDoesNotReopenASpentStep) {
+  SortAndGroup();
+  driver->Tap("sort");
+  driver->Wait(4);
+  EXPECT_TRUE(driver->Shows("drag a card"));
+  driver->Tap("skip");
+  driver->Tap("play");
+}
+
+}  // namespace
+}  // namespace orlimar
