@@ -50,6 +50,15 @@ TEST_F(Coins, TheWalletStopsAtZeroSurvivesARestartAndStartsOverWhenDamaged) {
   EXPECT_EQ(Stored(CoinSystem::CoinDataKey), "0");
 }
 
+TEST_F(Coins, TheWalletSaturatesAndADeductionLeavesADebtAsItIs) {
+  StartScratch();
+  Wallet().AddCoins(std::numeric_limits<int>::max(), false);
+  EXPECT_EQ(driver->Coins(), std::numeric_limits<int>::max());
+  Wallet().SetBalance(-30);
+  Wallet().DeductCoins(10);
+  EXPECT_EQ(driver->Coins(), -30);
+}
+
 TEST_F(Coins, ChangesReachTheServerAndOnlyWinningsCountForTheMonth) {
   StartLoggedIn();
   Wallet().AddCoins(300, true);

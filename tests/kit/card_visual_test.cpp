@@ -15,8 +15,11 @@ class CardVisualTest : public AppTest {
 };
 
 TEST_F(CardVisualTest, OnlyNumberCardsHaveASimpleFace) {
-  for (const auto& [name, simpleArt] : {std::pair{"7D", "cards/simple/7D"}, {"10C", "cards/simple/10C"},
-                                        {"KS", "cards/KS"}, {"AH", "cards/AH"}, {"joker", "cards/joker"}}) {
+  for (const auto& [name, simpleArt] : {std::pair{"7D", "cards/simple/7D"},
+                                        {"10C", "cards/simple/10C"},
+                                        {"KS", "cards/KS"},
+                                        {"AH", "cards/AH"},
+                                        {"joker", "cards/joker"}}) {
     CardVisual& card = Build(name);
     EXPECT_EQ(card.ShownPicture().art, std::string("cards/") + name);
     card.SetCardStyle(CardStyle::SIMPLE);

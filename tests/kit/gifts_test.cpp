@@ -1,6 +1,6 @@
 #include "kit/gifts/gift_manager.hpp"
-#include "support/kit_fixture.hpp"
 #include "kit/table/table_backdrop.hpp"
+#include "support/kit_fixture.hpp"
 
 namespace orlimar {
 namespace {
@@ -20,9 +20,7 @@ class Gifts : public KitTest {
     driver->Tap("all_gifts");
     driver->Tap(gift);
   }
-  void ExpectGiftAt(int seat) {
-    EXPECT_LT(Distance(driver->Get("flying_gift").CanvasPosition(), kFourSeats[seat]), 1);
-  }
+  void ExpectGiftAt(int seat) { EXPECT_LT(Distance(driver->Get("flying_gift").CanvasPosition(), kFourSeats[seat]), 1); }
 
   GiftSeats seats;
 };

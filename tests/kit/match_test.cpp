@@ -1,7 +1,7 @@
 #include "base/files.hpp"
-#include "support/kit_fixture.hpp"
 #include "kit/match/game_manager.hpp"
 #include "services/profiles/game_profiles.hpp"
+#include "support/kit_fixture.hpp"
 
 namespace orlimar {
 namespace {
@@ -81,7 +81,8 @@ class Match : public KitTest {
     round = root->AddComponent<QuickRound>();
     game = root->AddComponent<QuickGame>(*round);
     match = root->AddComponent<QuickMatch>(*game, "quick");
-    root->AddComponent<GameManager>(std::make_unique<Deck>(root->GetRandom()), root->AddComponent<QuickSeats>(), *match, "q");
+    root->AddComponent<GameManager>(std::make_unique<Deck>(root->GetRandom()), root->AddComponent<QuickSeats>(), *match,
+                                    "q");
     driver->RunFrame();
     events.clear();
   }
@@ -112,8 +113,7 @@ TEST_F(Match, OnlyAPaidHazariMatchIsSavedAndOnlyAFreeTableCountsAsPractice) {
     bool saved;
     std::string prefix;
   };
-  for (const Case& table : {Case{std::nullopt, false, "q"},
-                            Case{GameProfile{.entryCost = 250}, true, "q"},
+  for (const Case& table : {Case{std::nullopt, false, "q"}, Case{GameProfile{.entryCost = 250}, true, "q"},
                             Case{GameProfile{}, false, "q_practice"},
                             Case{GameProfile{.gameType = GameType::NINE_CARD, .perHandCost = 10}, false, "q"},
                             Case{GameProfile{.gameType = GameType::NINE_CARD}, false, "q_practice"}}) {

@@ -1,4 +1,3 @@
-#include "support/kit_fixture.hpp"
 #include "kit/panels/back_button_press_handler.hpp"
 #include "kit/panels/basic_message_box.hpp"
 #include "kit/panels/basic_settings_panel.hpp"
@@ -7,6 +6,7 @@
 #include "kit/panels/refill_panel.hpp"
 #include "kit/table/table_menu.hpp"
 #include "services/settings/global_settings.hpp"
+#include "support/kit_fixture.hpp"
 
 namespace orlimar {
 namespace {
@@ -18,7 +18,8 @@ TEST_F(Panels, AQuestionTakesOneAnswerAndClosesEvenWhileItSlides) {
   auto& panel = root->AddComponent<ConfirmationPanel>();
   for (double wait : {0.1, 1.0}) {
     std::string answers;
-    panel.ShowConfirmationPanel("Exit", [&] { answers += "yes"; }, [&] { answers += "no"; });
+    panel.ShowConfirmationPanel(
+        "Exit", [&] { answers += "yes"; }, [&] { answers += "no"; });
     driver->Wait(wait);
     for (Button* button : {&panel.positiveBtn, &panel.positiveBtn, &panel.negativeBtn}) button->Click();
     driver->Wait(0.4);

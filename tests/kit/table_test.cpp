@@ -1,12 +1,12 @@
 #include "kit/bots/fake_player_profile.hpp"
 #include "kit/feedback/vibration_system.hpp"
-#include "support/kit_fixture.hpp"
 #include "kit/scores/basic_final_score_board.hpp"
 #include "kit/scores/basic_score_board.hpp"
 #include "kit/seats/avatar_loader.hpp"
 #include "kit/seats/profile_loader.hpp"
 #include "kit/table/table_theme.hpp"
 #include "services/settings/global_settings.hpp"
+#include "support/kit_fixture.hpp"
 
 namespace orlimar {
 namespace {

@@ -18,7 +18,8 @@ class KitTest : public AppTest {
     root = StartScratch();
     driver->Wait(kStartUpSeconds);
     GetStage().scenes.Register(scene::kLobby, [](Node&) {});
-    Use<Telemetry>().eventLogged.Connect(listener, [this](const TelemetryEvent& event) { events.push_back(event.name); });
+    Use<Telemetry>().eventLogged.Connect(listener,
+                                         [this](const TelemetryEvent& event) { events.push_back(event.name); });
     Use<Audio>().played.Connect(listener, [this](const PlayedSound& sound) { sounds.push_back(sound.clip); });
   }
 
