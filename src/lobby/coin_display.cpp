@@ -1,0 +1,81 @@
+#include "lobby/coin_display.hpp"
+
+#include "account/coins/coin_system.hpp"
+#include "engine/audio/audio.hpp"
+#include "kit/effects/coin_flight.hpp"
+#include "services/language/caption.hpp"
+#include "services/settings/global_settings.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr float kLateUpdateSeconds = 0.9f;
+constexpr float kScatter = 1, kWheelScatter = 2;
+
+void Pay(int coins) {
+  if (const Handle<CoinSystem> wallet = CoinSystem::Instance(); wallet && coins > 0) wallet->AddCoins(coins, false);
+}
+
+}  // namespace
+
+CoinDisplay::CoinDisplay(Node& root, CoinPill& pill)
+    : Component(root),
+      pill(pill),
+      burst(root.AddChild<Particles>("coin_burst", {}, Sparkles())),
+      coinSound(Use<Audio>()) {
+  LocalDigits(pill.text);
+  burst.SetSortingOrder(layer::kFlight);
+  CoinSystem& wallet = *CoinSystem::Instance();
+  wallet.OnAddCoinEvent.Connect(*this, [this](int, bool) { SetCoinText(); });
+  wallet.OnDedeuctCoinEvent.Connect(*this, [this](int) { SetCoinText(); });
+}
+
+void CoinDisplay::SetCoinText() { Show(CoinSystem::Instance()->GetBalance()); }
+
+void CoinDisplay::UpdateCoinText() {
+  After(kLateUpdateSeconds, [this] { SetCoinText(); });
+}
+
+void CoinDisplay::CoinFlyByAnimation(Flight flight) {
+  if (flight.amount <= 0) {
+    if (flight.onLanded) flight.onLanded();
+    return;
+  }
+  coinParticleCount = std::min(coinParticleCount, flight.amount);
+  if (!flight.fromWheel) {
+    burst.SetCanvasPosition(flight.from);
+    burst.Play();
+  }
+  // Above the panel that the coins come from.
+  pill.SetSortingOrder(layer::kDialog + 1);
+
+  const auto debt = owed.insert(owed.end(), flight.addsCoins ? flight.amount : 0);
+  const auto settle = [this, debt, onLanded = std::move(flight.onLanded)] {
+    const int coins = *debt;
+    owed.erase(debt);
+    Pay(coins);
+    SetCoinText();
+    if (owed.empty()) pill.SetSortingOrder(std::nullopt);
+    if (onLanded) onLanded();
+  };
+  // The count covers half of the way, and the last coin the rest.
+  const int perCoinValue = flight.amount / coinParticleCount / 2;
+  FlyCoins(node, {.sources = {flight.from},
+                  .target = pill.coin.CanvasPosition(),
+                  .count = coinParticleCount,
+                  .radius = flight.fromWheel ? kWheelScatter : kScatter,
+                  .counter = {.label = pill.text, .start = flight.previous, .step = perCoinValue},
+                  .onLanding = Guard([this] { OnLanding(); }),
+                  .onFinished = Guard(settle)});
+}
+
+void CoinDisplay::OnLanding() {
+  pill.Bump();
+  if (GlobalSettings::Instance()->MusicOn() && !coinSound.IsPlaying()) coinSound.Play("coin_collect");
+}
+
+void CoinDisplay::OnDestroy() {
+  for (const int coins : std::exchange(owed, {})) Pay(coins);
+}
+
+}  // namespace orlimar
