@@ -22,12 +22,16 @@ CoinDisplay::CoinDisplay(Node& root, CoinPill& pill)
     : Component(root),
       pill(pill),
       burst(root.AddChild<Particles>("coin_burst", {}, Sparkles())),
-      coinSound(Use<Audio>()) {
+      coinSound(Use<Audio>()),
+ lastBalance(CoinSystem::Instance()->GetBalance()) {
   LocalDigits(pill.text);
   burst.SetSortingOrder(layer::kFlight);
-  CoinSystem& wallet = *CoinSystem::Instance();
-  wallet.OnAddCoinEvent.Connect(*this, [this](int, bool) { SetCoinText(); });
-  wallet.OnDedeuctCoinEvent.Connect(*this, [this](int) { SetCoinText(); });
+}
+
+// The wallet raises nothing when its balance is set outright.
+void CoinDisplay::Update() {
+  const int balance = CoinSystem::Instance()->GetBalance();
+  if (std::exchange(lastBalance, balance) != balance) SetCoinText();
 }
 
 void CoinDisplay::SetCoinText() { Show(CoinSystem::Instance()->GetBalance()); }

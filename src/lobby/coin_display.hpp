@@ -37,12 +37,14 @@ class CoinDisplay : public Component {
 
  private:
   void Start() override { SetCoinText(); }
+  void Update() override;
   void OnDestroy() override;
   void OnLanding();
 
   CoinPill& pill;
   Particles& burst;
   AudioSource coinSound;
+  int lastBalance;
   // A smaller prize lowers it for the rest of the visit.
   int coinParticleCount = 50;
   // What each flight in the air owes the wallet.

@@ -7,7 +7,6 @@
 
 namespace orlimar {
 
-class ConfirmationPanel;
 class VoicePermissionPanel;
 
 // The lobby's front: it makes the doors and the rewards, and joins them to the account and to the back key.
@@ -41,7 +40,7 @@ class LobbyUIManager : public Singleton<LobbyUIManager> {
   void ListenToAccount();
   void ProfileSyncAnimEnd();
   void OnBackKey();
-  void AskToExit();
+  void AskToExit() const;
   Routine Share();
 
   VoicePermissionPanel& voicePermission;

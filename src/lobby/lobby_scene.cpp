@@ -1,0 +1,60 @@
+#include "lobby/lobby_scene.hpp"
+
+#include "account/invitations/private_table.hpp"
+#include "account/xp/level_bar.hpp"
+#include "kit/panels/basic_settings_panel.hpp"
+#include "lobby/lobby_remote_config.hpp"
+#include "lobby/lobby_ui_manager.hpp"
+#include "lobby/panels/partner_panel.hpp"
+#include "lobby/panels/rating_prompt.hpp"
+#include "platform/device/app_settings.hpp"
+#include "platform/device/device.hpp"
+#include "services/promotions/saf_manager.hpp"
+#include "services/sound/audio_manager.hpp"
+
+namespace orlimar {
+namespace {
+
+void AddSettings(Node& root, Button& opener) {
+  auto& settings = root.AddComponent<BasicSettingsPanel>();
+  WithClick(opener).OnClick(settings, [&settings] { settings.LoadSettingsPanel(); });
+}
+
+// A button whose address is not in the settings would do nothing, so it is left out.
+void AddOutsideLinks(Node& root, const LobbyView& view) {
+  const auto& settings = root.Use<AppSettings>();
+  view.socialGroup.SetActive(!settings.socialGroupAddress.empty());
+  WithClick(view.socialGroup).OnClick(root, [&] { root.Use<Device>().OpenLink(settings.socialGroupAddress); });
+
+  auto& partner = root.AddComponent<PartnerPanel>();
+  view.partner.SetActive(!settings.partnerStoreAddress.empty());
+  WithClick(view.partner).OnClick(partner, [&partner] { partner.ShowCarromPanel(); });
+
+  SAFManager::Instance()->CrosspromoManager.ShowPromo(view.crossPromotion, view.crossPromotion.icon, nullptr,
+                                                      root.AddComponent<SAFPopUp>());
+}
+
+void AddRatingPrompt(Node& root) {
+  auto& rating = root.AddComponent<NewRateUs>();
+  // After its start, which counts today.
+  rating.After(0, [&rating] { rating.DayCheck(); });
+}
+
+}  // namespace
+
+void BuildLobbyScene(Node& root) {
+  const LobbyView view = BuildLobbyView(root);
+  // First, so that a daily bonus opens above it.
+  AddRatingPrompt(root);
+  auto& lobby = root.AddComponent<LobbyUIManager>(view);
+  root.AddComponent<LobbyRemoteConfig>(view);
+  AddSettings(root, view.settings);
+  AddOutsideLinks(root, view);
+  AddTablePanels(root);
+  AddLevelDisplay(root, view.levelSlot, Filling(), [&lobby] {
+    lobby.PlayerTotalWinningAmount();
+    return lobby.XpShouldWait;
+  });
+}
+
+}  // namespace orlimar

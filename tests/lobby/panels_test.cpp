@@ -1,0 +1,134 @@
+#include "engine/ui/widgets.hpp"
+#include "lobby/lobby_fixture.hpp"
+#include "lobby/panels/rating_prompt.hpp"
+#include "lobby/reminders/notification_manager.hpp"
+#include "lobby/widgets/lobby_widgets.hpp"
+
+namespace orlimar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST_F(LobbyTest, TheServersSwitchesBringFriendsAndPrivateTablesOnlyWhenItAnswers) {
+  OpenLobby();
+  EXPECT_TRUE(driver->CanTap("friends"));
+  Press("private_table");
+  EXPECT_FALSE(driver->CanTap("door_hazari"));
+  Leave();
+  driver->SetOnline(false);
+  Return();
+  EXPECT_TRUE(driver->CanTap("shop"));
+  EXPECT_FALSE(driver->CanTap("friends") || driver->CanTap("private_table"));
+}
+
+TEST_F(LobbyTest, ASignedInPlayersFirstSyncEndsTheAnimationAndAsksForTheMicrophone) {
+  OpenLobby();
+  PlayfabConstants::Instance()->SetFacebookToken("token");
+  Lobby().ProfileSyncAnimStart();
+  EXPECT_TRUE(driver->Shows("profile_sync"));
+  Lobby().SetCoinAndProfileSync(true);
+  Lobby().ProfileSyncAnimStart();
+  EXPECT_FALSE(driver->Shows("profile_sync"));
+  driver->Wait(2);
+  Press("allow");
+  EXPECT_TRUE(Prefs().HasKey("VoicePermissionShown"));
+  EXPECT_FALSE(driver->CanTap("sign_in"));
+}
+
+TEST_F(LobbyTest, SharingAndTheOutsideLinksUseTheSettings) {
+  Use<AppSettings>().partnerStoreAddress = "https://store.example/partner";
+  Use<AppSettings>().socialGroupAddress = "https://group.example/";
+  OpenLobby();
+  for (const char* button : {"social_group", "partner", "download", "share"}) Press(button);
+  EXPECT_THAT(driver->desktop.openedUrls, ElementsAre("https://group.example/", "https://store.example/partner"));
+  EXPECT_THAT(driver->desktop.clipboard, HasSubstr("https://orlimar.example/invite"));
+}
+
+TEST_F(LobbyTest, TheRatingComesOnTheFourthDayAndOnlyFiveStarsSilenceIt) {
+  Use<AppSettings>().storeAddress = "https://store.example/";
+  Use<AppSettings>().feedbackAddress = "https://form.example/";
+  Prefs().SetInt("newRateDayCount", 2);
+  OpenLobby();
+  const auto revisit = [this](bool newDay) {
+    Leave();
+    if (newDay) Prefs().SetString("NewRateUsDay", "01/01/2020");
+    Return();
+    return driver->Shows("rating_panel");
+  };
+  EXPECT_FALSE(revisit(false));
+  for (const char* star : {"star_3", "star_4", "star_5"}) {
+    ASSERT_TRUE(revisit(true)) << star;
+    Press("submit");
+    EXPECT_TRUE(driver->Shows("Please choose a rating"));
+    Press(star);
+    Press("submit");
+    EXPECT_EQ(Prefs().GetInt("newRateDayCount"), 0);
+    Prefs().SetInt("newRateDayCount", 3);
+  }
+  EXPECT_FALSE(revisit(true));
+  EXPECT_THAT(driver->desktop.openedUrls,
+              ElementsAre("https://form.example/", "https://store.example/", "https://store.example/"));
+}
+
+TEST_F(LobbyTest, RemindersWaitOnlyWhileThePlayerIsAway) {
+  StartScratch();
+  const std::vector<LocalNotification>& pending = Use<Notifications>().Pending();
+  const auto minutesDue = [&] {
+    std::vector<long> minutes;
+    for (const auto& reminder : pending) minutes.push_back((reminder.due - driver->clock.Now()) / std::chrono::minutes(1));
+    return minutes;
+  };
+  const auto goAway = [&] {
+    driver->app.SetInBackground(false);
+    EXPECT_THAT(pending, IsEmpty());
+    driver->app.SetInBackground(true);
+    return minutesDue();
+  };
+  EXPECT_THAT(goAway(), ElementsAre(3 * 1440, 7 * 1440, 1439));
+  Prefs().SetString("wheel_timer", MinutesAgo(1439));
+  EXPECT_THAT(goAway(), ElementsAre(3 * 1440, 7 * 1440));
+
+  Prefs().SetString("wheel_timer", MinutesAgo(1000));
+  NotificationManager::Instance()->TopRankedFriendName = "Rafi";
+  EXPECT_THAT(goAway(), ElementsAre(3 * 1440, 7 * 1440, 439));
+  for (const auto& reminder : pending) EXPECT_THAT(reminder.text, AllOf(HasSubstr("Rafi"), Not(HasSubstr("["))));
+
+  Use<Notifications>().CancelAll();
+  NotificationManager::Instance()->SetNotifications();
+  EXPECT_THAT(minutesDue(), ElementsAre(3 * 1440, 7 * 1440, 439));
+  EXPECT_EQ(pending.back().text, "Get coins, play and beat Rafi in the leaderboard");
+
+  Restart();
+  EXPECT_EQ(Use<Notifications>().Pending().size(), 3u);
+}
+
+TEST_F(LobbyTest, TheSmallWidgetsFillCountMarkAndFade) {
+  Prefs().SetInt("SelectedProfileIndex", 0);
+  Node& root = StartScratch();
+  AvatarFill& ring = root.AddComponent<AvatarFill>();
+  Label& fps = AddLabel(root, "fps", {}, theme::kBody);
+  root.AddComponent<FPSCounter>(fps);
+  Node& first = AddGroup(root, "first");
+  Node& second = AddGroup(root, "second");
+  auto& borders = root.AddComponent<PlayerProfileScript>(std::vector<Handle<Node>>{first, second});
+  const RoutineHandle fade = root.StartRoutine(FadeIn(first, 0.25f, 5));
+  ring.Fill();
+  driver->Wait(0.75);
+  EXPECT_NEAR(ring.fillImage.Fill(), 0.25, 0.02);
+  EXPECT_NEAR(ring.activeParticle.Position().x, 72, 1);
+  EXPECT_EQ(fps.Text(), "FPS :50");
+
+  borders.SelectedBorderColor(1);
+  borders.SelectedBorderColor(2);
+  EXPECT_EQ(first.Tint(), kBlack);
+  EXPECT_EQ(second.Tint(), kWhite);
+  driver->Wait(3);
+  EXPECT_FALSE(ring.activeParticle.IsPlaying() || fade.IsRunning());
+  EXPECT_NEAR(first.Opacity(), 0.25, 0.001);
+}
+
+}  // namespace
+}  // namespace orlimar
