@@ -2,6 +2,7 @@
 
 #include "app/utility_scene.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
+#include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
 
@@ -13,6 +14,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kFirstScene); });
   scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
+  scenes.Register(scene::kLobby, BuildLobbyScene);
 }
 
 }  // namespace orlimar

@@ -2,6 +2,7 @@
 
 #include "account/account_services.hpp"
 #include "kit/kit_services.hpp"
+#include "lobby/reminders/notification_manager.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/adverts/house_adverts.hpp"
 #include "services/language/language.hpp"
@@ -39,6 +40,7 @@ void BuildUtilityScene(Node& root, Launch launch) {
   AddGeneralServices(root);
   AddAccountServices(root);
   AddKitServices(root);
+  root.AddComponent<NotificationManager>();
   root.AddComponent<SceneLoader>(launch == Launch::kFirstScene);
 }
 

@@ -23,7 +23,7 @@ CoinDisplay::CoinDisplay(Node& root, CoinPill& pill)
       pill(pill),
       burst(root.AddChild<Particles>("coin_burst", {}, Sparkles())),
       coinSound(Use<Audio>()),
- lastBalance(CoinSystem::Instance()->GetBalance()) {
+      lastBalance(CoinSystem::Instance()->GetBalance()) {
   LocalDigits(pill.text);
   burst.SetSortingOrder(layer::kFlight);
 }

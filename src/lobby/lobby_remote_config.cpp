@@ -22,8 +22,9 @@ void LobbyRemoteConfig::Start() {
 
 void LobbyRemoteConfig::IntializingRemoteConfig() {
   LogDebug("X IntializingRemoteConfig");
-  Use<RemoteConfig>().SetDefaults(
-      {{kFriendsKey, false}, {kPrivateTableKey, false}, {backend::kRoomServerKey, Use<AppSettings>().roomServerAddress}});
+  Use<RemoteConfig>().SetDefaults({{kFriendsKey, false},
+                                   {kPrivateTableKey, false},
+                                   {backend::kRoomServerKey, Use<AppSettings>().roomServerAddress}});
 }
 
 void LobbyRemoteConfig::StartFetching() {

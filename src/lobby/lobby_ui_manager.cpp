@@ -115,7 +115,8 @@ void LobbyUIManager::ShareButtonOnClick() {
 
 Routine LobbyUIManager::Share() {
   co_await NextFrame();
-  Use<Device>().Share("Let's play Orlimar together! tap here to download " + Use<AppSettings>().invitationAddress + " ");
+  Use<Device>().Share("Let's play Orlimar together! tap here to download " + Use<AppSettings>().invitationAddress +
+                      " ");
   Use<Telemetry>().Breadcrumb("Share activity done");
 }
 

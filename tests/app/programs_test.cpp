@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/device/preferences.hpp"
+#include "services/scenes/scene_loader.hpp"
 #include "support/virtual_display.hpp"
 
 namespace orlimar {
@@ -39,6 +41,27 @@ TEST(Orlimar, DrawsInItsWindowKeepsASecondCopyOutAndQuitsCleanly) {
   app.Send(SIGTERM);
   EXPECT_EQ(app.Wait(), 0) << app.Errors();
   EXPECT_EQ(ReadFile(home / ".local/state/orlimar/crashes.jsonl").value_or(""), "");
+}
+
+TEST(Orlimar, ARealClickOnALobbyDoorEntersItsGame) {
+  constexpr Vec2 kRummyDoor{245, -98};
+  const VirtualDisplay display;
+  const TempFolder home;
+  {
+    const std::filesystem::path data = home / ".local/share/orlimar";
+    std::filesystem::create_directories(data);
+    Preferences returningPlayer(data);
+    returningPlayer.SetInt(SceneLoader::kFirstLaunchKey, 1);
+    returningPlayer.SetInt("currentSelectedLanguageNo", 0);
+  }
+  ChildProcess app(AppIn(home));
+  // The splash and the loading screen swallow the first clicks.
+  EXPECT_TRUE(Eventually([&] {
+    display.Click(kRummyDoor);
+    return Contains(ReadFile(home / ".local/state/orlimar/analytics.jsonl").value_or(""), "indian_rummy_match_start");
+  }));
+  app.Send(SIGTERM);
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
 }
 
 TEST(Orlimar, SaysSoWhenThereIsNoDisplay) {

@@ -78,7 +78,8 @@ TEST_F(LobbyTest, RemindersWaitOnlyWhileThePlayerIsAway) {
   const std::vector<LocalNotification>& pending = Use<Notifications>().Pending();
   const auto minutesDue = [&] {
     std::vector<long> minutes;
-    for (const auto& reminder : pending) minutes.push_back((reminder.due - driver->clock.Now()) / std::chrono::minutes(1));
+    for (const auto& reminder : pending)
+      minutes.push_back((reminder.due - driver->clock.Now()) / std::chrono::minutes(1));
     return minutes;
   };
   const auto goAway = [&] {

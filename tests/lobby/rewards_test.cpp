@@ -1,6 +1,7 @@
+#include "rules/rewards.hpp"
+
 #include "lobby/lobby_fixture.hpp"
 #include "lobby/rewards/simple_wheel.hpp"
-#include "rules/rewards.hpp"
 #include "services/adverts/house_adverts.hpp"
 
 namespace orlimar {

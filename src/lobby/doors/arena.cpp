@@ -25,7 +25,8 @@ Arena::Arena(Node& root, GameType game, Button& door)
 
 void Arena::Open() {
   for (const GameProfileButton& table : view.tables) {
-    table.entryAmountText.SetColor(CoinSystem::Instance()->HasEnoughBalance(table.entryCost) ? theme::kGold : theme::kRed);
+    table.entryAmountText.SetColor(CoinSystem::Instance()->HasEnoughBalance(table.entryCost) ? theme::kGold
+                                                                                             : theme::kRed);
   }
   view.dialog.SlideIn();
   door.SetSortingOrder(layer::kBanner + 1);

@@ -62,15 +62,16 @@ ArenaView BuildArenaView(Node& root, GameType game) {
   Plate& well = AddPlate(panel, "cost_well", At(-110, kSelectorY, 168, 52), theme::kTrack);
   AddImage(well, "coin", At(-56, 0, 36, 36), "coin");
 
-  return {.dialog = dialog,
-          .close = dialog.AddCloseButton(),
-          .tables = std::move(tables),
-          .marker = AddPlate(panel, "marker", At({0, 0}, kTileSize + 4.f), theme::Glow(theme::kGold, kTileRadius + 2, 10)),
-          .leftArrow = AddIconButton(panel, "cost_down", At(-230, kSelectorY), "icons/back"),
-          .cost = LocalDigits(AddLabel(well, "cost", At(18, 0, 110, 44), theme::kAmount.Sized(28))),
-          .rightArrow = AddIconButton(panel, "cost_up", At(10, kSelectorY), "icons/forward"),
-          .play = AddButton(panel, "play", At(260, kSelectorY, 244, 60), theme::kPrimary, Caption{"Play", "খেলুন"})
-                      .SetIcon("icons/play")};
+  return {
+      .dialog = dialog,
+      .close = dialog.AddCloseButton(),
+      .tables = std::move(tables),
+      .marker = AddPlate(panel, "marker", At({0, 0}, kTileSize + 4.f), theme::Glow(theme::kGold, kTileRadius + 2, 10)),
+      .leftArrow = AddIconButton(panel, "cost_down", At(-230, kSelectorY), "icons/back"),
+      .cost = LocalDigits(AddLabel(well, "cost", At(18, 0, 110, 44), theme::kAmount.Sized(28))),
+      .rightArrow = AddIconButton(panel, "cost_up", At(10, kSelectorY), "icons/forward"),
+      .play = AddButton(panel, "play", At(260, kSelectorY, 244, 60), theme::kPrimary, Caption{"Play", "খেলুন"})
+                  .SetIcon("icons/play")};
 }
 
 }  // namespace orlimar

@@ -42,19 +42,31 @@ void AddFan(Button& door, const std::vector<std::string>& cards, float y, float 
 }  // namespace
 
 DoorLook HazariLook() {
-  return {{"Hazari", "হাজারি"}, {"First to 1000", "আগে 1000 হলেই জয়"}, Rgb(0xe03a4e), Rgb(0x6e1020), {"AS", "AH", "AD", "KH"}};
+  return {{"Hazari", "হাজারি"},
+          {"First to 1000", "আগে 1000 হলেই জয়"},
+          Rgb(0xe03a4e),
+          Rgb(0x6e1020),
+          {"AS", "AH", "AD", "KH"}};
 }
 
 DoorLook NineCardLook() {
-  return {&LangKeys::NINECARD, {"Three leads, one pot", "তিন দান, এক পট"}, Rgb(0x1cb09f), Rgb(0x0a4a55), {"JC", "QC", "KC"}};
+  return {&LangKeys::NINECARD,
+          {"Three leads, one pot", "তিন দান, এক পট"},
+          Rgb(0x1cb09f),
+          Rgb(0x0a4a55),
+          {"JC", "QC", "KC"}};
 }
 
 Button& AddDoor(Node& parent, std::string name, const Placement& where, const DoorLook& look) {
   const auto [width, height] = std::pair(where.size.x, where.size.y);
   const bool big = height > 300;
-  const ButtonStyle style{
-      {.top = look.top, .bottom = look.bottom, .radius = kRadius, .border = theme::kGold, .borderWidth = 2, .shadow = 14},
-      theme::kHeading.Sized(big ? 54 : 28)};
+  const ButtonStyle style{{.top = look.top,
+                           .bottom = look.bottom,
+                           .radius = kRadius,
+                           .border = theme::kGold,
+                           .borderWidth = 2,
+                           .shadow = 14},
+                          theme::kHeading.Sized(big ? 54 : 28)};
   Button& door = AddButton(parent, std::move(name), where, style, look.title);
   door.label.Place(At(0, big ? 94 : 54, width - 24, big ? 76 : 40).From(anchor::kBottom));
 
@@ -80,14 +92,19 @@ DoorsView BuildDoors(Node& root) {
   return {
       .hazari = AddDoor(doors, "door_hazari", At(kFirstDoorPlace, kBigDoor), HazariLook()),
       .nineCard = AddDoor(doors, "door_nine_card", At({-56, y}, kBigDoor), NineCardLook()),
-      .teenPatti = AddDoor(doors, "door_teen_patti", At({245, y + rise}, kSmallDoor),
-                           {{"Teen Patti", "তিন পাত্তি"}, ToEnter(entry::kTeenPatti), Rgb(0x8450d8), Rgb(0x381c78), {"QS", "QH", "QD"}}),
+      .teenPatti = AddDoor(
+          doors, "door_teen_patti", At({245, y + rise}, kSmallDoor),
+          {{"Teen Patti", "তিন পাত্তি"}, ToEnter(entry::kTeenPatti), Rgb(0x8450d8), Rgb(0x381c78), {"QS", "QH", "QD"}}),
       .poker = AddDoor(doors, "door_poker", At({483, y + rise}, kSmallDoor),
                        {{"Poker", "পোকার"}, ToEnter(entry::kPoker), Rgb(0x4483e3), Rgb(0x1c4094), {"AS", "KS"}}),
       .rummy = AddDoor(doors, "door_rummy", At({245, y - rise}, kSmallDoor),
                        {{"Rummy", "রামি"}, ToEnter(entry::kRummy), Rgb(0x36b861), Rgb(0x11632f), {"7H", "8H", "9H"}}),
       .andarBahar = AddDoor(doors, "door_andar_bahar", At({483, y - rise}, kSmallDoor),
-                            {{"Andar Bahar", "আন্দর বাহার"}, ToEnter(entry::kAndarBahar), Rgb(0xe08a2a), Rgb(0x7a3510), {"back", "back", "5D"}})};
+                            {{"Andar Bahar", "আন্দর বাহার"},
+                             ToEnter(entry::kAndarBahar),
+                             Rgb(0xe08a2a),
+                             Rgb(0x7a3510),
+                             {"back", "back", "5D"}})};
 }
 
 }  // namespace orlimar

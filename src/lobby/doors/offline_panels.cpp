@@ -37,8 +37,9 @@ OfflineGamePanel::OfflineGamePanel(Node& root)
   WithClick(dialog.AddCloseButton()).OnClick(*this, [this] { HideOfflinePanel(); });
   AddPracticeDoor(dialog.panel, "offline_hazari", -165, HazariLook()).OnClick(*this, HazariOfflineButton);
   AddPracticeDoor(dialog.panel, "offline_nine_card", 165, NineCardLook()).OnClick(*this, NinecardOfflineButton);
-  AddLabel(dialog.panel, "hint", At(0, -234, 640, 34), theme::kBody.Sized(20).Colored(theme::kMuted),
-           Caption{"Practise against the computer. It costs no coins.", "কম্পিউটারের সাথে অনুশীলন করুন। কোনো কয়েন লাগবে না।"});
+  AddLabel(
+      dialog.panel, "hint", At(0, -234, 640, 34), theme::kBody.Sized(20).Colored(theme::kMuted),
+      Caption{"Practise against the computer. It costs no coins.", "কম্পিউটারের সাথে অনুশীলন করুন। কোনো কয়েন লাগবে না।"});
 }
 
 void OfflineGamePanel::HazariOfflineButton() { OpenPracticeTable(GameType::HAZARI); }
@@ -48,7 +49,8 @@ void OfflineGamePanel::NinecardOfflineButton() { OpenPracticeTable(GameType::NIN
 NoInternetPanel::NoInternetPanel(Node& root)
     : Component(root),
       dialog(AddSlidingDialog(root, "no_internet_panel", {560, 390}, kNoInternetMotion)),
-      playOffline(AddButton(dialog.panel, "play_offline", At(0, -132, 250, 60), theme::kPrimary, &LangKeys::PLAYOFFLINE)),
+      playOffline(
+          AddButton(dialog.panel, "play_offline", At(0, -132, 250, 60), theme::kPrimary, &LangKeys::PLAYOFFLINE)),
       okay(AddButton(dialog.panel, "okay", At(0, -132), theme::kPlain, Caption{"OK", "ঠিক আছে"})) {
   SetCaption(dialog.AddTitle(), {"No Connection", "সংযোগ নেই"});
   AddImage(dialog.panel, "picture", At(0, 56, 88, 88), "icons/offline").SetTint(theme::kMuted);

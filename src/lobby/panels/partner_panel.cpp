@@ -11,9 +11,13 @@ namespace {
 constexpr SlidingDialog::Motion kMotion{.darkness = 0.9f, .in = {0.75f, 0.75f}, .out = {0.6f, 0.5f}, .parkedY = 1500};
 
 void AddCarromBoard(Node& parent, Vec2 position) {
-  Plate& board = AddPlate(
-      parent, "board", At(position, {190, 190}),
-      {.top = Rgb(0xf3d9a4), .bottom = Rgb(0xdcb06a), .radius = 18, .border = Rgb(0x6b3a14), .borderWidth = 12, .shadow = 12});
+  Plate& board = AddPlate(parent, "board", At(position, {190, 190}),
+                          {.top = Rgb(0xf3d9a4),
+                           .bottom = Rgb(0xdcb06a),
+                           .radius = 18,
+                           .border = Rgb(0x6b3a14),
+                           .borderWidth = 12,
+                           .shadow = 12});
   AddPlate(board, "lines", Filling(38), theme::Ring(Rgb(0x6b3a14), 1.5f, 8));
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
     AddPlate(board, "pocket", At(corner * 70.f, {20, 20}), theme::Flat(theme::kBlackSuit, kRound));

@@ -30,8 +30,8 @@ RatingView BuildRatingView(Node& root) {
     stars.emplace_back(button);
   }
   Button& submit = AddButton(panel, "submit", At(0, -182, 230, 60), theme::kPrimary);
-  InterfaceTexts::SetRatePanelLanguage(dialog.AddTitle(), AddLabel(panel, "question", At(0, 136, 480, 44), theme::kBody),
-                                       submit.label);
+  InterfaceTexts::SetRatePanelLanguage(dialog.AddTitle(),
+                                       AddLabel(panel, "question", At(0, 136, 480, 44), theme::kBody), submit.label);
   return {.dialog = dialog,
           .moodFace = AddLabel(panel, "mood_face", At(0, 56, 120, 110), theme::kStrong.Sized(76)),
           .moodName = AddLabel(panel, "mood", At(0, -112, 400, 38), theme::kAmount.Sized(26)),
@@ -95,7 +95,9 @@ void NewRateUs::StarButton(int starIndex) {
 void NewRateUs::LightStars() {
   for (int star = 0; star < std::ssize(view.stars); ++star) {
     const bool lit = star <= starCount;
-    view.stars[star]->icon.SetSprite(lit ? "icons/star" : "icons/star_outline").SetTint(lit ? theme::kGold : theme::kMuted);
+    view.stars[star]
+        ->icon.SetSprite(lit ? "icons/star" : "icons/star_outline")
+        .SetTint(lit ? theme::kGold : theme::kMuted);
   }
 }
 

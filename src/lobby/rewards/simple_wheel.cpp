@@ -62,7 +62,8 @@ void SpinWheel::HideSpinButtonWithAd() {
 
 void SpinWheel::OnClickWatchAd() {
   if (AdManager::Instance()->LoadRewardedAd()) {
-    return WatchAdvert(*this, [this] { ShowSpinButton(); }, [this] { UpdateWheelTimer(); });
+    return WatchAdvert(
+        *this, [this] { ShowSpinButton(); }, [this] { UpdateWheelTimer(); });
   }
   if (CoinSystem::Instance()->HasEnoughBalance(rewards::kNearlyBroke)) {
     SayNoAdvert();

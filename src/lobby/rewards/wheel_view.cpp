@@ -48,7 +48,8 @@ WheelView BuildWheelView(Node& root, std::string name) {
   Node& tickHolder = AddGroup(panel, "pointer", At(kWheelPlace + Vec2(0, 256)));
   AddImage(tickHolder, "picture", At(0, -18, 56, 84), "wheel/pointer").SetShadow(5);
 
-  AddLabel(panel, "title", At(kColumnX, 178, 380, 70), theme::kDisplay.Sized(50), Caption{"Lucky Wheel", "ভাগ্যের চাকা"});
+  AddLabel(panel, "title", At(kColumnX, 178, 380, 70), theme::kDisplay.Sized(50),
+           Caption{"Lucky Wheel", "ভাগ্যের চাকা"});
   Plate& well = AddPlate(panel, "prize_well", At(kColumnX, 36, 350, 168), theme::kWell);
   AddImage(well, "picture", At(-108, -22, 84, 84), "coins/pile");
   Button& spin = AddButton(panel, "spin", At(kColumnX, -170, 280, 72), theme::kPrimary);
@@ -57,19 +58,20 @@ WheelView BuildWheelView(Node& root, std::string name) {
   spin.face.ShineEvery(2);
   InterfaceTexts::SpinWheelButtonText(spin.label, watchAd.label);
 
-  return {.dialog = dialog,
-          .close = dialog.AddCloseButton(),
-          .glow = glow,
-          .center = center,
-          .face = face,
-          .spinnerPieces = AddSlices(face),
-          .tickHolder = tickHolder,
-          .prizeTitle = AddLabel(well, "prize_title", At(0, 50, 320, 38), theme::kStrong.Sized(24).Colored(theme::kMuted)),
-          .prize = LocalDigits(AddLabel(well, "prize", At(46, -22, 210, 76), theme::kDisplay)),
-          .timer = Hidden(AddLabel(panel, "wheel_timer", At(kColumnX, -104, 380, 76), theme::kBody)),
-          .spin = spin,
-          .watchAd = Hidden(watchAd),
-          .winParticle = panel.AddChild<Particles>("confetti", At(kWheelPlace), Confetti())};
+  return {
+      .dialog = dialog,
+      .close = dialog.AddCloseButton(),
+      .glow = glow,
+      .center = center,
+      .face = face,
+      .spinnerPieces = AddSlices(face),
+      .tickHolder = tickHolder,
+      .prizeTitle = AddLabel(well, "prize_title", At(0, 50, 320, 38), theme::kStrong.Sized(24).Colored(theme::kMuted)),
+      .prize = LocalDigits(AddLabel(well, "prize", At(46, -22, 210, 76), theme::kDisplay)),
+      .timer = Hidden(AddLabel(panel, "wheel_timer", At(kColumnX, -104, 380, 76), theme::kBody)),
+      .spin = spin,
+      .watchAd = Hidden(watchAd),
+      .winParticle = panel.AddChild<Particles>("confetti", At(kWheelPlace), Confetti())};
 }
 
 }  // namespace orlimar
