@@ -34,20 +34,19 @@ void AddOutsideLinks(Node& root, const LobbyView& view) {
                                                       root.AddComponent<SAFPopUp>());
 }
 
-void AddRatingPrompt(Node& root) {
-  auto& rating = root.AddComponent<NewRateUs>();
-  // After its start, which counts today.
-  rating.After(0, [&rating] { rating.DayCheck(); });
+// The first wait lets the prompt count today, and the daily bonus open; the player gets one panel at a time.
+Routine CheckRatingAfterBonus(Handle<NewRateUs> rating, Handle<RewardPanel> bonus) {
+  co_await Until([&] { return !bonus->IsShown(); });
+  rating->DayCheck();
 }
 
 }  // namespace
 
 void BuildLobbyScene(Node& root) {
   const LobbyView view = BuildLobbyView(root);
-  // First, so that a daily bonus opens above it.
-  AddRatingPrompt(root);
   auto& lobby = root.AddComponent<LobbyUIManager>(view);
   root.AddComponent<LobbyRemoteConfig>(view);
+  root.StartRoutine(CheckRatingAfterBonus(root.AddComponent<NewRateUs>(), lobby.rewardPanel));
   AddSettings(root, view.settings);
   AddOutsideLinks(root, view);
   AddTablePanels(root);

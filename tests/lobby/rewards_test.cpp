@@ -124,12 +124,15 @@ TEST_F(RewardsTest, TheDailyBonusComesAfterADayAndIsCollectedOnce) {
   OpenLobby();
   EXPECT_FALSE(driver->Shows("reward_panel"));
   Restart(120);
+  Prefs().SetInt("newRateDayCount", 4);
   OpenLobby();
+  EXPECT_FALSE(driver->Shows("rating_panel"));
   Press("collect");
   driver->PressKey(Key::kEscape);
   driver->Wait(4);
   EXPECT_EQ(driver->Coins(), 7000);
   EXPECT_EQ(CountOf("daily_gift"), 1);
+  EXPECT_TRUE(driver->Shows("rating_panel"));
   EXPECT_FALSE(driver->Shows("reward_panel"));
 }
 

@@ -22,7 +22,8 @@ class RewardPanel : public Component {
   void ShowRewardPanel(int amount);
   // Takes the panel away without paying.
   void HideRewardPanel();
-  bool IsFullyShown() const { return view.dialog.IsActive() && view.dialog.Opacity() == 1; }
+  bool IsShown() const { return view.dialog.IsActive(); }
+  bool IsFullyShown() const { return IsShown() && view.dialog.Opacity() == 1; }
   void CollectReward();
 
  private:
