@@ -53,6 +53,14 @@ struct Player {
 
 std::string DeviceOf(int number) { return fmt::format("device-{}", number); }
 
+// On a busy machine the second figure tells what the first would be with the core to itself, but for the disk.
+struct Pace {
+  std::string Text() const { return fmt::format("{:.0f} a second ({:.0f} a processor second)", real, processor); }
+
+  double real;
+  double processor;
+};
+
 // A server and its clients.
 struct Run {
   explicit Run(const std::filesystem::path& dataFolder) : server(dataFolder) {
@@ -104,9 +112,9 @@ struct Run {
     Until([&] { return joined == asked; });
   }
 
-  // Answers a second of real time, while every player keeps one call on its way.
-  double Rate(const std::function<void(Player&, std::function<void(const Answer&)>)>& ask) {
-    const double start = clock.Elapsed();
+  // Answers a second, while every player keeps one call on its way.
+  Pace Rate(const std::function<void(Player&, std::function<void(const Answer&)>)>& ask) {
+    const double start = clock.Elapsed(), used = ProcessorSeconds();
     int answers = 0, busy = players.size();
     const std::function<void(Player&)> again = [&](Player& player) {
       if (clock.Elapsed() > start + kRateSeconds) return void(--busy);
@@ -114,12 +122,17 @@ struct Run {
     };
     for (Player& player : players) again(player);
     Until([&] { return busy == 0; });
-    return answers / (clock.Elapsed() - start);
+    return {answers / (clock.Elapsed() - start), answers / (ProcessorSeconds() - used)};
   }
 
+  double ProcessorSeconds() const { return std::stod(ProcessFile("schedstat")) * 1e-9; }
+
   double ResidentKilobytes() const {
-    const std::string pages = Split(ReadFile(fmt::format("/proc/{}/statm", server.Id())).value(), ' ').at(1);
-    return std::stod(pages) * sysconf(_SC_PAGESIZE) / 1000;
+    return std::stod(Split(ProcessFile("statm"), ' ').at(1)) * sysconf(_SC_PAGESIZE) / 1000;
+  }
+
+  std::string ProcessFile(const char* name) const {
+    return ReadFile(fmt::format("/proc/{}/{}", server.Id(), name)).value();
   }
 
   static void Lost(const std::string& reason) { throw std::runtime_error("a link ended: " + reason); }
@@ -148,11 +161,11 @@ void MeasureMemory() {
 void MeasureLogins(Run& run, int accounts) {
   Random random(2);
   int unused = accounts;
-  const double fresh = run.Rate([&](Player& one, auto next) { one.Ask(LoginWithCustomId{DeviceOf(unused++)}, next); });
-  const double known = run.Rate([&](Player& one, auto next) {
+  const Pace fresh = run.Rate([&](Player& one, auto next) { one.Ask(LoginWithCustomId{DeviceOf(unused++)}, next); });
+  const Pace known = run.Rate([&](Player& one, auto next) {
     one.Ask(LoginWithCustomId{DeviceOf(random.Range(0, accounts)), false}, next);
   });
-  fmt::print("logins a second: {:.0f} to new accounts, {:.0f} to known ones (target 2000)\n", fresh, known);
+  fmt::print("logins to new accounts: {}; to known ones: {} (target 2000)\n", fresh.Text(), known.Text());
 }
 
 double SingleCommitRate(const std::filesystem::path& file) {
@@ -166,27 +179,28 @@ double SingleCommitRate(const std::filesystem::path& file) {
 
 void MeasureChanges(Run& run, const TempFolder& folder) {
   const double single = SingleCommitRate(folder / "single.db");
-  const double changes = run.Rate([&](Player& player, auto next) {
+  const Pace changes = run.Rate([&](Player& player, auto next) {
     const std::string id = fmt::format("{:09x}{}", ToUnixTime(run.clock.Now()), ToHex(SecretBytes(12)));
     player.Ask(AddCurrency{kCoins, 1}, next, id);
   });
-  fmt::print(
-      "durable coin changes from {} clients: {:.0f} a second, {:.2f} times the {:.0f} single commits (target 2)\n",
-      run.players.size(), changes, changes / single, single);
+  fmt::print("durable coin changes from {} clients: {}, {:.2f} times the {:.0f} single commits (target 2)\n",
+             run.players.size(), changes.Text(), changes.real / single, single);
 }
 
 // Each player asks once, and nobody else meanwhile.
 template <typename Call>
 void MeasureDelay(Run& run, const char* what, const Call& call) {
   std::vector<double> delays;
+  const double used = run.ProcessorSeconds();
   for (Player& player : run.players) {
     const double start = run.clock.Elapsed();
     player.Ask(call, [&](const Answer&) { delays.push_back(1000 * (run.clock.Elapsed() - start)); });
     run.Until([&] { return !player.answered; });
   }
   std::ranges::sort(delays);
-  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms at the 99th percentile (target 10)\n", what,
-             delays[delays.size() / 2], delays[delays.size() * 99 / 100]);
+  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms at the 99th percentile, {:.2f} ms of processor time (target 10)\n",
+             what, delays[delays.size() / 2], delays[delays.size() * 99 / 100],
+             1000 * (run.ProcessorSeconds() - used) / delays.size());
 }
 
 // Every other account has just its starting coins, as a great tie is the hard case for finding a position.
