@@ -29,7 +29,7 @@ class Tutorial : public AppTest {
   }
 };
 
-TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheFinalBoard) {
+TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheLobby) {
   SortAndGroup();
   EXPECT_THAT(CardNames(Row()), testing::StartsWith("KD QD JD"));
   EXPECT_FALSE(driver->CanTap("play"));
@@ -51,6 +51,8 @@ TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheFinalBoard) {
   }
   EXPECT_THAT(driver->Texts(), testing::IsSupersetOf({"You Win", "You"}));
   EXPECT_FALSE(driver->Shows("play_again"));
+  driver->Until(8, scene::kLobby);
+  EXPECT_FALSE(SceneLoader::Instance()->IsFirstLaunch);
 }
 
 TEST_F(Tutorial, SkippedBeforeTheDealItStillDealsAndOffersPlayAfterTheDealIn) {

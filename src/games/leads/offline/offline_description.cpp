@@ -3,6 +3,7 @@
 #include "account/coins/coin_system.hpp"
 #include "account/session.hpp"
 #include "base/guid.hpp"
+#include "base/log.hpp"
 #include "services/analytics/analytics_manager.hpp"
 
 namespace orlimar::leads {
@@ -33,6 +34,7 @@ int OfflineDescription::Cost() const {
 }
 
 void MatchStartEvent(const OfflineDescription& description) {
+  LogDebug("Match Start event send");
   LogEvent(description.matchStartEvent, {{"matchId", NewGuid()},
                                          {"mode", "offline"},
                                          {"realPlayerCount", 1},

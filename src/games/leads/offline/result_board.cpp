@@ -1,6 +1,7 @@
 #include "games/leads/offline/result_board.hpp"
 
 #include "games/leads/hand/panel_slide.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -10,6 +11,7 @@ constexpr float kButtonsHeight = 78;
 constexpr Vec2 kPlace{0, -20};
 constexpr Vec2 kPlaceUnderTrophy{0, -62};
 constexpr PanelSlide kExit{.place = {0, 1000}, .seconds = 0.7f, .fadeSeconds = 0.6f};
+constexpr TextStyle kVerdict{.font = Font::kSlab, .size = 40, .color = theme::kInkOnGold};
 constexpr float kRaysTurnSeconds = 24;
 
 constexpr Placement FromTop(float y, float width, float height) { return At(0, y, width, height).From(anchor::kTop); }
@@ -19,12 +21,14 @@ constexpr Placement ButtonAt(float x) { return At(x, 52, 220, 56).From(anchor::k
 
 ResultBoard::ResultBoard(Node& parent, std::string name)
     : Dialog(parent, std::move(name), kPanelSize),
-      homeButton(AddButton(panel, "home", ButtonAt(-125), theme::kPlain, "Lobby").SetIcon("icons/home")),
-      playAgainButton(AddButton(panel, "play_again", ButtonAt(125), theme::kPrimary, "Play Again")),
+      homeButton(
+          AddButton(panel, "home", ButtonAt(-125), theme::kPlain, Caption{"Lobby", "লবি"}).SetIcon("icons/home")),
+      playAgainButton(
+          AddButton(panel, "play_again", ButtonAt(125), theme::kPrimary, Caption{"Play Again", "আবার খেলুন"})),
       rays(AddImage(panel, "rays", FromTop(70, 280, 280), "effects/rays")),
       trophy(AddImage(panel, "trophy", FromTop(84, 116, 116), "trophy")),
-      scoreBoardTitle(AddLabel(AddImage(panel, "ribbon", FromTop(-8, 520, 90), "ribbon"), "verdict", At(0, 7, 340, 54),
-                               theme::kTitle.Sized(40).Colored(theme::kInkOnGold))) {
+      scoreBoardTitle(
+          AddLabel(AddImage(panel, "ribbon", FromTop(-8, 520, 90), "ribbon"), "verdict", At(0, 7, 340, 54), kVerdict)) {
   Node& list = AddGroup(panel, "rows", FromTop(-100, 0, 0));
   for (int row = 0; row < kSeatCount; ++row) rows[row] = AddRankingRow(list, row + 1, {0, 0}, kPanelSize.x - 60);
   dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));

@@ -1,5 +1,7 @@
 #include "games/leads/offline/win_or_lose_panel.hpp"
 
+#include "services/language/caption.hpp"
+
 namespace orlimar::leads {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr float kFadeSeconds = 0.6f;
 NinecardOfflineWinOrLosePanel::NinecardOfflineWinOrLosePanel(Node& parent, std::string name,
                                                              const LeadSeats& playerVisuals)
     : ResultBoard(parent, std::move(name)), playerVisuals(playerVisuals) {
-  playAgainButton.SetText("Another Match");
+  SetCaption(playAgainButton, {"Another Match", "আরেক ম্যাচ"});
   for (int seat = 0; seat < kSeatCount; ++seat) {
     rows[seat]->rank.SetActive(false);
     playerCrowns[seat] = AddImage(*rows[seat], "crown", At(40, 0, 50, 50).From(anchor::kLeft), "crown");
