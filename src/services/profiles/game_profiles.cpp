@@ -20,6 +20,7 @@ std::vector<GameProfile> StandardGameProfiles() {
 }
 
 void GameProfileSystem::SetCurrentProfile(GameType game, TableType table) {
+  paidFee = 0;
   current = Find(game, table);
   if (current) return;
   LogError("No game profile found with {} > {}", kGameNames.at(static_cast<int>(game)),

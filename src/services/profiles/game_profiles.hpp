@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -35,11 +36,16 @@ class GameProfileSystem : public Singleton<GameProfileSystem> {
   void SetProfileEntryCost(GameType game, TableType table, int entryFee);
   bool IsOnline() const { return false; }
 
+  // For a table that falls back to another: the fee that it took counts there, once. Choosing a table forgets it.
+  void CarryPaidFee(int fee) { paidFee = fee; }
+  int TakePaidFee() { return std::exchange(paidFee, 0); }
+
  private:
   GameProfile* Find(GameType game, TableType table);
 
   std::vector<GameProfile> mAllProfiles;
   GameProfile* current = nullptr;
+  int paidFee = 0;
 };
 
 }  // namespace orlimar

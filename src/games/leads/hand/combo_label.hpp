@@ -12,6 +12,8 @@ class ComboLabel : public Plate {
 
   ComboLabel(Node& parent, std::string name, const LeadGame& game);
 
+  // The classic tables' form: the name in the player's language, a little narrower than `size`.
+  void ShowCombo(int comboValue, float size, float posX);
   // The online and offline tables' form: the English name, which it returns, at exactly this width and x.
   std::string ShowCombo(int comboValue, float size, float posX, bool multiplayer);
   void Hide() { SetActive(false); }
@@ -23,6 +25,7 @@ class ComboLabel : public Plate {
 
   const LeadGame& game;
   Label& comboNameText;
+  std::string_view comboName;  // in English
 };
 
 using HazariComboUI = ComboLabel;

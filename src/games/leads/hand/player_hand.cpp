@@ -19,6 +19,7 @@ constexpr float kFourCardLabelWidth = 4.8f;
 
 constexpr float kHeldGrowth = 1.08f;
 constexpr float kPickUpSeconds = 0.1f;
+constexpr float kLowerInPlaceSeconds = 0.5f;
 constexpr float kButtonsFadeSeconds = 0.25f;
 
 }  // namespace
@@ -46,8 +47,10 @@ void PlayerHand::ListenToButtons() {
   });
   buttons.group.OnClick(*this, [this] {
     PlayTableSound(TableSound::CARD_SORT);
+    const Cards before = editor.Row();
     editor.Group();
     ShowHand();
+    if (editor.Row() == before) hand.UpdateRevealedCardPosition(false, kLowerInPlaceSeconds, false);
     grouped.Raise();
   });
   buttons.undo.OnClick(*this, [this] {

@@ -1,6 +1,7 @@
 #include "games/leads/offline/offline_scenes.hpp"
 
 #include "account/xp/xp_system.hpp"
+#include "games/leads/dressing/dressing.hpp"
 #include "games/leads/offline/hazari_scoreboard.hpp"
 #include "games/leads/offline/match_loop.hpp"
 #include "games/leads/offline/nine_card_scoreboard.hpp"
@@ -32,7 +33,8 @@ void BuildHazariOfflineScene(Node& root) {
   auto& game = root.AddComponent<OfflineGame>(
       table, std::make_unique<HazariDeck>(root.GetRandom(), CurrentDealFacts, EndFirstLaunch));
   auto& scoreboard = root.AddComponent<HazariOfflineScoreboard>(table, game);
-  root.AddComponent<MatchLoop>(table, scoreboard);
+  auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
+  if (table.isDressed) AddHazariDressing(table, loop, scoreboard);
   if (table.isFirstLaunch) root.AddComponent<HazariOfflineTutorialManager>(table, game);
   if (!table.isDressed) MatchStartEvent(kOfflineHazari);
 }
@@ -42,7 +44,8 @@ void BuildNineCardOfflineScene(Node& root) {
   root.AddComponent<OfflineUiManager>(table);
   auto& game = root.AddComponent<OfflineGame>(table, std::make_unique<NineCardDeck>(root.GetRandom()));
   auto& scoreboard = root.AddComponent<NinecardOfflineScoreboard>(table, game);
-  root.AddComponent<MatchLoop>(table, scoreboard);
+  auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
+  if (table.isDressed) AddNineCardDressing(table, loop, scoreboard);
   if (!table.isDressed) table.playerHand.playPressed.Connect(root, [] { MatchStartEvent(kOfflineNineCard); });
 }
 

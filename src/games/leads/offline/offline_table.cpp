@@ -26,7 +26,7 @@ OfflineTable BuildOfflineTable(Node& root, const OfflineDescription& description
       corners, [](const std::string& emotion) { EmojiVisual::Instance()->ShowPlayerEmojiAnimation(emotion); });
 
   return {.description = description,
-          .isDressed = false,
+          .isDressed = description.Cost() != 0,
           .isFirstLaunch = isFirstLaunch,
           .root = root,
           .seats = seats,

@@ -136,5 +136,14 @@ TEST_F(PlayerHandTest, AnotherSeatShowsOnlyTheGroupThatItPlays) {
   EXPECT_EQ(driver->Get("card:4H").Position(), Vec2(100 - 41, -80));
 }
 
+TEST_F(PlayerHandTest, TheClassicLabelFollowsTheLanguageAndTrimsItsPlace) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  auto& label = StartScratch().AddChild<ComboLabel>("label", {}, kHazari);
+  label.ShowCombo(2000, 200, 100);
+  EXPECT_THAT(label.GetComboName(), testing::Not(testing::AnyOf("Pair", "empty")));
+  EXPECT_EQ(label.Size().x, 183);
+  EXPECT_EQ(label.Position().x, 31);
+}
+
 }  // namespace
 }  // namespace orlimar::leads

@@ -1,0 +1,46 @@
+#include "games/leads/dressing/dressed_pot.hpp"
+
+#include "account/coins/coin_system.hpp"
+#include "account/xp/level_bar.hpp"
+#include "account/xp/xp_system.hpp"
+#include "games/leads/hand/table_coins.hpp"
+#include "rules/leads/stakes.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+// What each landing coin adds to the balance shown, until the last one puts it right.
+constexpr int kCoinValue = 1;
+
+int Balance() { return CoinSystem::Instance()->GetBalance(); }
+
+}  // namespace
+
+FakeOnlineWinningAmount::FakeOnlineWinningAmount(Node& node, const LeadSeats& seats, int perHandCost)
+    : Component(node), seats(seats), perHandCost(perHandCost), balance(AddPlayerCoins(seats)), pot(AddFeePot(node)) {
+  CoinSystem::Instance()->OnDedeuctCoinEvent.Connect(*this, [this](int) { SetPlayerGameCoinAmountText(); });
+}
+
+void FakeOnlineWinningAmount::SetPlayerGameCoinAmountText() { balance.SetAmount(Balance()); }
+
+void FakeOnlineWinningAmount::TakingGameFeeAnim(int drawCounter) {
+  if (drawCounter == 0) pot.pill.SetAmount(0);
+  if (!ChargeFee(*this, perHandCost)) return;
+  currentGameWinningAmount = NineCardPot(perHandCost, drawCounter);
+  StartRoutine(pot.Collect(seats, perHandCost, currentGameWinningAmount));
+}
+
+void FakeOnlineWinningAmount::OnMatchWon(int winner) {
+  if (winner == kOwnSeat) PayPot();
+  XP_LevelUI::ShowXpAnim();
+  XP_System::Instance()->Add_XP(NineCardXp(winner == kOwnSeat));
+}
+
+void FakeOnlineWinningAmount::PayPot() {
+  SetPlayerGameCoinAmountText();
+  CoinFlyByAnimation(node, seats,
+                     {.label = balance.text, .start = Balance(), .step = kCoinValue, .finalValue = Balance});
+  CoinSystem::Instance()->AddCoins(currentGameWinningAmount, true);
+}
+
+}  // namespace orlimar::leads

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/leads/hand/lead_seats.hpp"
+#include "kit/effects/coin_flight.hpp"
+#include "kit/table/coin_pill.hpp"
+
+// Coins on their way out of the wallet and back, at every paid Hazari and Nine Card table.
+namespace orlimar::leads {
+
+// Takes the fee from the wallet, less what a table that fell back to this one has taken for the same match. If the
+// wallet is short it takes nothing, turns the player away and returns false.
+bool ChargeFee(StageObject& table, int fee);
+
+// Says that the balance is too low, and opens the lobby two seconds later unless `table` is gone by then.
+void TurnAway(StageObject& table);
+
+// The amount at the player's seat: the entry fee at a Hazari table, the balance at a Nine Card table.
+CoinPill& AddPlayerCoins(const LeadSeats& seats);
+
+// Thirty coins from the other seats to the counter's label, with their sound. It moves nothing in the wallet.
+void CoinFlyByAnimation(Node& parent, const LeadSeats& seats, CoinCounter counter);
+
+}  // namespace orlimar::leads

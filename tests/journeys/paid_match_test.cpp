@@ -1,0 +1,77 @@
+#include "games/leads/offline/offline_scoreboard.hpp"
+#include "rules/leads/arrangement.hpp"
+#include "support/paid_table_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+class PaidMatch : public PaidTableTest {
+ protected:
+  // Each new group goes to the front, so the weakest is made first.
+  void GroupTheBestHazariHand() {
+    Cards best = driver->Get("player_hand").GetComponent<leads::PlayerHand>()->Editor().Row();
+    ArrangeBest(kHazari, best);
+    for (const int lead : {2, 1, 0}) {
+      for (const Card& card : GroupOf(kHazari, best, lead)) driver->Tap("card:" + CardNames(Cards{card}));
+      driver->Tap("group");
+      driver->Wait(0.6);
+    }
+  }
+};
+
+TEST_F(PaidMatch, HazariTakesOneFeeAndPaysTheFirstPrize) {
+  SitDown(GameType::HAZARI);
+  while (!driver->Shows("leaderboard")) {
+    driver->Until(5, "Sorting");
+    GroupTheBestHazariHand();
+    driver->Tap("play");
+    ASSERT_EQ(driver->Coins(), kCoins - kHazariFee);
+    for (int second = 0; !driver->CanTap("play") && !driver->Shows("leaderboard"); ++second) {
+      ASSERT_LT(second, 70);
+      driver->Wait(1);
+    }
+  }
+  driver->Wait(3);
+
+  EXPECT_THAT(driver->Texts(), testing::IsSupersetOf({"You Win", "Winning Amount : 750"}));
+  driver->Tap("lobby");
+  driver->Until(5, scene::kLobby);
+  driver->Wait(5);
+  EXPECT_EQ(driver->Coins(), kCoins - kHazariFee + 750);
+  EXPECT_EQ(driver->Xp(), 12);
+}
+
+TEST_F(PaidMatch, NineCardTakesAFeeAMatchAndPaysThePotToItsWinner) {
+  SitDown(GameType::NINE_CARD);
+  const auto& leadsWon = driver->Get("player_hand").Parent()->GetComponent<leads::OfflineScoreboard>()->Scores();
+  int coins = kCoins, xp = 0, pot = 0;
+  bool won = false, lost = false, drawn = false;
+  for (int match = 0; !(won && lost && drawn); ++match) {
+    ASSERT_LT(match, 12) << "this seed no longer shows each outcome";
+    driver->TapWhenReady(10, "sort");
+    driver->Tap("play");
+    coins -= kNineCardFee;
+    pot += 4 * kNineCardFee;
+    EXPECT_EQ(Number("pot_amount"), pot);
+    EXPECT_EQ(Number("player_coins_amount"), coins);
+
+    ASSERT_TRUE(driver->WaitUntil(50, [&] { return leadsWon[0] + leadsWon[1] + leadsWon[2] + leadsWon[3] == 3; }));
+    if (std::ranges::max(leadsWon) == 1) {
+      drawn = true;
+    } else if (leadsWon[0] > 1) {
+      won = true;
+      coins += std::exchange(pot, 0);
+      xp += 3;
+    } else {
+      lost = true;
+      pot = 0;
+      xp += 1;
+    }
+    driver->Until(5, "Next Match Start In");
+    EXPECT_EQ(driver->Coins(), coins);
+    EXPECT_EQ(driver->Xp(), xp);
+  }
+}
+
+}  // namespace
+}  // namespace orlimar
