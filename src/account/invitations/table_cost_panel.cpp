@@ -10,7 +10,6 @@ namespace orlimar {
 namespace {
 
 constexpr int kLastSlot = std::ssize(SetTableCoinScript::HazariAmountSlot) - 1;
-static_assert(SetTableCoinScript::HazariAmountSlot.size() == SetTableCoinScript::NineCardAmountSlot.size());
 
 void TellOfFailure() { ShowToast("Internet Connection Problem !!!"); }
 

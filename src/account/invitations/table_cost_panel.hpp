@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "account/invitations/invitation.hpp"
 #include "engine/ui/dialog.hpp"
 #include "protocol/backend/records.hpp"
+#include "rules/entry.hpp"
 
 namespace orlimar {
 
@@ -27,8 +26,8 @@ void ShowChosen(Button& gameTile, bool chosen);
 // The lobby's choice of game and cost, for a challenge to a friend or for a new private table.
 class SetTableCoinScript : public Singleton<SetTableCoinScript> {
  public:
-  static constexpr std::array HazariAmountSlot{250, 500, 1000, 2500, 5000, 10000};
-  static constexpr std::array NineCardAmountSlot{10, 25, 50, 100, 250, 500};
+  static constexpr entry::TableCosts HazariAmountSlot = entry::hazariGameCost;
+  static constexpr entry::TableCosts NineCardAmountSlot = entry::nineCardGameCost;
 
   // Builds its dialog under the node.
   explicit SetTableCoinScript(Node& node);
