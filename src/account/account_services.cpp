@@ -13,6 +13,7 @@
 #include "account/profile/leaderboard.hpp"
 #include "account/profile/player_profile.hpp"
 #include "account/session.hpp"
+#include "account/shop/shop_stock.hpp"
 #include "account/xp/xp_system.hpp"
 #include "engine/ui/widgets.hpp"
 
@@ -32,6 +33,7 @@ void AddAccountServices(Node& utilityScene) {
   account.AddComponent<PlayfabLeaderboard>();
   account.AddComponent<HazariPlayersCountryFlag>();
   account.AddComponent<PlayersSpritesInfo>();
+  AddShopServices(account);
 
   account.AddComponent<HazariPlayfabAuthentication>();
   account.AddComponent<FacebookLogInByButton>();

@@ -3,6 +3,7 @@
 #include "account/invitations/private_table.hpp"
 #include "account/xp/level_bar.hpp"
 #include "kit/panels/basic_settings_panel.hpp"
+#include "lobby/hub/lobby_hub.hpp"
 #include "lobby/lobby_remote_config.hpp"
 #include "lobby/lobby_ui_manager.hpp"
 #include "lobby/panels/partner_panel.hpp"
@@ -54,6 +55,7 @@ void BuildLobbyScene(Node& root) {
     lobby.PlayerTotalWinningAmount();
     return lobby.XpShouldWait;
   });
+  AddLobbyHub(lobby);
 }
 
 }  // namespace orlimar

@@ -19,11 +19,15 @@ struct CatalogueItem {
   int price = 0;
   int levelNo = 0;
   int adNo = 0;
+  // Where one is empty, the English text is shown.
+  std::string banglaName;
+  std::string banglaCategory;
 
   void Fields(auto& field) {
     field("itemId", itemId), field("itemName", itemName), field("itemCategory", itemCategory);
     field("indexNo", indexNo), field("priceType", priceType), field("price", price);
     field("levelNo", levelNo), field("adNo", adNo);
+    field("banglaName", banglaName), field("banglaCategory", banglaCategory);
   }
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "account/connection.hpp"
+#include "engine/component.hpp"
+
+namespace orlimar {
+
+// The backend's store and the player's inventory. While nobody is logged in, nothing is sent and no callback runs.
+class PlayfabInventoryAndShop : public Singleton<PlayfabInventoryAndShop> {
+ public:
+  explicit PlayfabInventoryAndShop(Node& node) : Singleton(node) {}
+
+  void GetAllInventoryItem(OnResult<backend::Inventory> onResult, Action onFailed = {});
+  void GetStoreItems(OnResult<std::vector<backend::StoreItem>> onResult, Action onFailed, const std::string& storeId);
+  // The server grants the item and takes no coins. A refusal is told by a toast. One purchase at a time: another is
+  // dropped until the first has been answered.
+  void BuyItemFromShop(const std::string& itemId, int price, Action actionAfterBuy, const std::string& virtualCurrency,
+                       const std::string& catalogVersion);
+
+ private:
+  bool IsLoggedIn() const { return Use<BackendClient>().IsLoggedIn(); }
+
+  bool buying = false;
+};
+
+}  // namespace orlimar

@@ -1,0 +1,173 @@
+#include "account/coins/coin_system.hpp"
+#include "account/invitations/invitation.hpp"
+#include "account/profile/player_profile.hpp"
+#include "account/xp/xp_system.hpp"
+#include "support/synced_lobby.hpp"
+
+namespace orlimar {
+namespace {
+
+using testing::ElementsAre;
+using LobbyJourney = SyncedLobbyTest;
+
+TEST_F(LobbyJourney, ANewPlayerIsLoggedInAndSynchronisedSoonAfterTheLobbyOpens) {
+  Start();
+  driver->Open(scene::kLobby);
+  driver->Until(15, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(2, IsSynchronised));
+  EXPECT_EQ(driver->Coins(), OnServer(backend::kCoins));
+
+  Press("login_later");
+  Press("profile");
+  EXPECT_EQ(driver->TextOf("player_id"), "ID : " + Use<BackendClient>().PlayerId());
+  EXPECT_THAT(driver->TextOf("profile_name"), testing::StartsWith("Guest"));
+  EXPECT_EQ(driver->TextOf("profile_level"), "1");
+  EXPECT_EQ(driver->TextOf("win_rate"), "Win Rate : 0.00%");
+}
+
+TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
+  OpenLobby();
+  const int before = driver->Coins();
+  driver->SetOnline(false);
+  driver->Wait(1);
+  CoinSystem::Instance()->AddCoins(700, true);
+  XP_System::Instance()->Add_XP(15);
+  for (const bool online : {true, false, true}) {
+    driver->SetOnline(online);
+    driver->Wait(6);
+  }
+  Restart();
+  OpenLobby();
+  EXPECT_EQ(OnServer(backend::kCoins), before + 700);
+  EXPECT_EQ(driver->Coins(), before + 700);
+  EXPECT_EQ(OnServer(backend::kExperience), 15);
+}
+
+TEST_F(LobbyJourney, BuysAnAvatarAndAFrameAndStillHasThemNextTime) {
+  OpenLobby();
+  driver->SetCoins(1500);
+  Press("shop");
+  Press("avatar_13");
+  EXPECT_EQ(driver->TextOf("preview_price"), "AVATAR'S PRICE : 500");
+  Press("Buy AVATAR");
+  Press("frames_tab");
+  Press("frame_2");
+  driver->Tap("Buy FRAME");
+  driver->Until(1, "not enough coin");
+  Press("frame_1");
+  Press("Buy FRAME");
+  EXPECT_EQ(driver->TextOf("buy"), "Equiped");
+  EXPECT_EQ(driver->Coins(), 0);
+  EXPECT_EQ(OnServer(backend::kCoins), 0);
+  EXPECT_EQ(Ask(backend::GetUserData{{"FrameIndex"}}).at("FrameIndex"), "1");
+
+  Restart();
+  Prefs().DeleteKey(PlayfabConstants::FrameIndexKey);
+  Prefs().DeleteKey(PlayfabConstants::PlayerAvatarIndexKey);
+  OpenLobby();
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/13");
+  EXPECT_EQ(ArtIn("profile", "frame"), "frames/1");
+  Press("shop");
+  Press("avatar_2");
+  Press("avatar_13");
+  EXPECT_EQ(driver->TextOf("preview_price"), "AVATAR OWNED");
+  EXPECT_EQ(Session().PlayerAvatarIndex(), 13);
+}
+
+TEST_F(LobbyJourney, AGuestTakesANameAtTheDoorAndChangesItInTheProfile) {
+  OpenLobby();
+  Press("door_hazari");
+  driver->Type("m");
+  EXPECT_EQ(driver->TextOf("name_input"), "m");
+  for (const auto& [typed, refusal] : {std::pair{"", "Need to insert name."}, {"a gUest", "can't contain guest"}}) {
+    Retype("name_input", typed);
+    driver->Tap("name_enter");
+    driver->Until(1, refusal);
+  }
+  Retype("name_input", "mira");
+  Press("name_enter");
+  EXPECT_FALSE(driver->Shows("name_panel"));
+  EXPECT_EQ(Ask(backend::GetProfile{}).displayName, "MIRA");
+
+  Press("profile");
+  Retype("name_input", "Mira কখগঘঙচছজঝঞ");
+  Press("name_done");
+  EXPECT_EQ(Ask(backend::GetProfile{}).displayName, "Mira কখগঘঙচছজঝঞ");
+  EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), "Mira কখগঘঙচছ");
+  Press("close");
+  Press("door_hazari");
+  EXPECT_TRUE(driver->CanTap("table_250"));
+}
+
+// The player, and Rumi on another device, have added each other.
+class TwoFriends : public SyncedLobbyTest {
+ protected:
+  void SetUp() override {
+    OpenLobby();
+    Ask(backend::SetDisplayName{"Mira"});
+    rumi.emplace(*driver, "Rumi");
+    rumi->Ask(backend::SendLeaderboard{12'345});
+    rumi->Ask(backend::AddFriend{Session().MyPlayfabID});
+    Session().AddedFriendAsAGuest();
+    PlayfabPlayerProfile::Instance()->AddFriend(rumi->Id());
+    Press("friends");
+    driver->Until(6, "Rumi");
+  }
+  void TearDown() override {
+    rumi.reset();
+    SyncedLobbyTest::TearDown();
+  }
+
+  std::optional<OtherPlayer> rumi;
+};
+
+TEST_F(TwoFriends, SeeWhereEachOtherIsAndANewFriendJoinsTheList) {
+  EXPECT_EQ(driver->TextOf("friend_status"), "Offline");
+  EXPECT_EQ(driver->TextOf("challenge"), "Invite");
+  EXPECT_EQ(driver->TextOf("friend_coins"), "12.3K");
+
+  rumi->Report(StatusType::MATCH_MAKING, {Session().MyPlayfabID});
+  EXPECT_EQ(driver->TextOf("friend_status"), "In Matchmaking");
+  EXPECT_FALSE(driver->Shows("challenge"));
+  EXPECT_NE(rumi->seen[Session().MyPlayfabID], StatusType::OFFLINE);
+
+  OtherPlayer tara(*driver, "Tara");
+  PlayfabPlayerProfile::Instance()->AddFriend(tara.Id());
+  driver->Until(1, "Tara");
+  EXPECT_THAT(TextsOf("friend_name"), ElementsAre("Rumi", "Tara"));
+
+  Press("close");
+  rumi->Report(StatusType::OFFLINE, {Session().MyPlayfabID});
+  tara.Report(StatusType::LOBBY);
+  Press("friends");
+  EXPECT_THAT(TextsOf("friend_name"), ElementsAre("Tara", "Rumi"));
+  EXPECT_THAT(TextsOf("friend_status"), ElementsAre("In Lobby", "Offline"));
+  EXPECT_EQ(rumi->seen[Session().MyPlayfabID], StatusType::LOBBY);
+}
+
+TEST_F(TwoFriends, AChallengeReachesTheFriend) {
+  rumi->Report(StatusType::LOBBY);
+  Press("Challenge");
+  EXPECT_FALSE(driver->Shows("friends_panel"));
+  Press("close");
+  Press("friends");
+  Press("Challenge");
+  driver->Tap("send_challenge");
+  ASSERT_TRUE(driver->WaitUntil(3, [&] { return !rumi->pushes.empty(); }));
+  const Invitation invitation = ReadInvitation(rumi->pushes.back()).value();
+  EXPECT_EQ(invitation.senderId, Session().MyPlayfabID);
+  EXPECT_EQ(invitation.table.cost, 250);
+}
+
+TEST_F(TwoFriends, TheFriendsChallengeComesUpInTheLobby) {
+  rumi->Ask(backend::InvitationRequest{.groupId = rumi->Id(),
+                                       .friendId = Session().MyPlayfabID,
+                                       .requestTime = backend::FormatTime(rumi->Ask(backend::GetServerTime{})),
+                                       .coinAmount = 500,
+                                       .createGroup = "1",
+                                       .roomNumber = "4321"});
+  driver->Until(3, "500 TABLE");
+}
+
+}  // namespace
+}  // namespace orlimar

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "account/session.hpp"
+#include "lobby/lobby_ui_manager.hpp"
+#include "services/scenes/scene_names.hpp"
+#include "support/app_fixture.hpp"
+#include "support/other_player.hpp"
+
+namespace orlimar {
+
+// The lobby of a player whom the server has logged in and synchronised.
+class SyncedLobbyTest : public AppTest {
+ protected:
+  void OpenLobby() {
+    Prefs().SetInt("currentSelectedLanguageNo", 0);
+    StartAt(scene::kLobby);
+    ASSERT_TRUE(driver->WaitUntil(5, IsSynchronised));
+    driver->Wait(0.5);
+  }
+  // Taps, and lets whatever slides come to rest.
+  void Press(std::string_view name) {
+    driver->TapWhenReady(5, name);
+    driver->Wait(1.1);
+  }
+  void Retype(std::string_view field, const std::string& text) {
+    driver->Tap(field);
+    for (std::size_t i = 0; i < backend::kLongestName; ++i) driver->PressKey(Key::kBackspace);
+    if (!text.empty()) driver->Type(text);
+  }
+
+  template <typename Request>
+  auto Ask(const Request& request) {
+    return OtherPlayer::AskServer(*driver, Use<BackendClient>(), request);
+  }
+  int OnServer(const std::string& currency) { return Ask(backend::GetInventory{}).currencies.at(currency); }
+  static bool IsSynchronised() {
+    return LobbyUIManager::Instance() && LobbyUIManager::Instance()->GetCoinAndProfileSync();
+  }
+  static PlayfabConstants& Session() { return *PlayfabConstants::Instance(); }
+
+  // The visible texts of that name, in drawing order.
+  std::vector<std::string> TextsOf(std::string_view name) {
+    std::vector<std::string> texts;
+    for (const Sight& sight : driver->Look()) {
+      if (sight.name == name) texts.push_back(sight.text);
+    }
+    return texts;
+  }
+  std::string ArtIn(std::string_view holder, std::string_view image) {
+    return dynamic_cast<Image&>(*driver->Get(holder).Find(image)).GetSprite().art;
+  }
+};
+
+}  // namespace orlimar
