@@ -1,13 +1,9 @@
 #pragma once
 
 #include "rules/leads/lead_game.hpp"
+#include "rules/run.hpp"
 
 namespace orlimar {
-
-// Three ranks from high to low. Only ace-three-two wraps.
-constexpr bool IsRun(int high, int middle, int low) {
-  return (high == middle + 1 && middle == low + 1) || (high == kAce && middle == 3 && low == kTwo);
-}
 
 // The one number by which groups are compared: higher is stronger. 0 if a card is missing (`Card{}`) or is no card.
 float GetCombinationValue(const LeadGame& game, Card a, Card b, Card c);

@@ -72,6 +72,7 @@ std::vector<int> TakeWanted(Cards& wanted, std::span<const Card> cards) {
 
 HandEvaluator::HandEvaluator(std::span<const Card> cardsOnTable) : board(cardsOnTable.begin(), cardsOnTable.end()) {
   if (board.size() != kBoardSize) throw std::invalid_argument("a showdown needs five board cards");
+  RequireStandardCards(board);
 }
 
 HandRank HandEvaluator::GetPlayerHandRankAtShowDown(HoleCards hole) const { return Judge(hole); }
@@ -96,6 +97,7 @@ std::vector<Winner> HandEvaluator::GetWinner(std::span<const Contender> players)
 }
 
 HandRank HandEvaluator::Judge(std::span<const Card> hole) const {
+  RequireStandardCards(hole);
   CardSet cards(board);
   for (Card card : hole) cards = cards.With(card);
   const HandValue value = BestHandValue(cards);

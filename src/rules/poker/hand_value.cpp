@@ -1,7 +1,9 @@
 #include "rules/poker/hand_value.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <stdexcept>
 
 namespace orlimar::poker {
 namespace {
@@ -74,6 +76,11 @@ CardType CardSet::LongestSuit() const {
 }
 
 int CardSet::Count(CardType suit) const { return kFacts.of[Values(suit)].count; }
+
+void RequireStandardCards(std::span<const Card> cards) {
+  if (!std::ranges::all_of(cards, &Card::IsStandard))
+    throw std::invalid_argument("not poker cards: " + CardNames(cards));
+}
 
 HandValue BestHandValue(CardSet cards) {
   const ValueMask clubs = cards.Values(CLUB);

@@ -66,6 +66,9 @@ class CardSet {
   std::uint64_t bits = 0;
 };
 
+// Throws std::invalid_argument for what a CardSet cannot hold, such as a card that has not been dealt yet.
+void RequireStandardCards(std::span<const Card> cards);
+
 // What five cards are worth at a showdown. The better hand has the greater value; hands that split are equal.
 class HandValue {
  public:

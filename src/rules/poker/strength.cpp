@@ -116,6 +116,7 @@ float PassedCardEvaluation(HoleCards hole, std::span<const Card> shownBoard) {
   }
   Cards cards(shownBoard.begin(), shownBoard.end());
   for (Card card : hole) cards.push_back(card);
+  RequireStandardCards(cards);
   return ReturnPercentage(static_cast<float>(Score(hole, cards)), kLowestScore, kRoyalFlushScore);
 }
 

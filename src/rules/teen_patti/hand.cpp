@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "rules/run.hpp"
+
 namespace orlimar::teen_patti {
 namespace {
 
@@ -51,7 +53,7 @@ bool IsSameSuit(std::span<const Card> hand) {
 
 bool IsConsecutiveCard(std::span<const Card> hand) {
   const auto [high, middle, low] = ValuesHighestFirst(hand);
-  return middle == low + 1 && (high == middle + 1 || (high == kAce && low == kTwo));
+  return IsRun(high, middle, low);
 }
 
 bool IsPair(std::span<const Card> hand) {

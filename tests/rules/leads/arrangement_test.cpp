@@ -36,6 +36,8 @@ TEST(LeadArrangement, OrderingKeepsTheHoldersGroupsUnlessTheyNeverSettle) {
       OrderGroups,
       {{kHazari, "5C 7D 9H | JC JS 4D | 6S 7S 8S | KC KD KH 2S", "KC KD KH | 6S 7S 8S | JC JS 4D | 5C 7D 9H 2S"},
        {kHazari, "AC KC QC | AD KD QD | AS KS QS | 2C KH QH AH", "AC KC QC | AD KD QD | AS KS QS | AH KH QH 2C"},
+       // The first of these settles at the fifth attempt; the second would need a sixth.
+       {kHazari, "2S 10D 3C | 4H JD 2C | 8H 7D 8D | AD 9H 3D 7H", "4H 9H 7H | 8H 7D 8D | 3D 10D 3C | 2S AD 2C JD"},
        {kHazari, "4S 5C 7D | 6H JD 2D | 5D 8D 6S | KH 2C 3C 8C", "8C 7D 6S | 5C 4S 3C | JD 8D 5D | 6H 2D 2C KH"},
        {kNineCard, "5C 9D 7H | AS KS QS | 3C 3D 10H", "AS KS QS | 3C 3D 10H | 5C 9D 7H"},
        {kNineCard, "5C 9D 7H | 5D 9H 7S | AS KS QS", "AS KS QS | 5C 9D 7H | 5D 9H 7S"}});

@@ -50,6 +50,19 @@ TEST_F(HazariDeckTest, TheFirstLaunchDealsTheTutorialsHands) {
   }
 }
 
+TEST_F(HazariDeckTest, ShapedDealsStillShuffleTheOtherSeatsAndTheStrongHand) {
+  const auto spadesOfLastSeat = [&] {
+    return std::ranges::count(DealHand(kHazari, deck.Cards(), 3), CardType::SPADE, &Card::suit);
+  };
+  facts = {.isFirstLaunch = true};
+  NextHand();
+  EXPECT_LT(spadesOfLastSeat(), 7);
+
+  facts = {.isFirstMatch = true, .isPaidTable = true};
+  EXPECT_NE(NextHand().back(), ParseCard("KC"));
+  EXPECT_LT(spadesOfLastSeat(), 7);
+}
+
 TEST_F(HazariDeckTest, TheFirstLaunchEndsWithTheDeck) {
   facts.isFirstLaunch = true;
   {

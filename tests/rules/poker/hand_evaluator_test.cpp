@@ -56,9 +56,11 @@ TEST(PokerShowdown, MarksTheCardsThatNameTheHand) {
   }
 }
 
-TEST(PokerShowdown, JudgesOnlyAWholeBoard) {
+TEST(PokerShowdown, JudgesOnlyAWholeBoardAndDealtCards) {
   EXPECT_EQ(HandEvaluator(ParseCards("KC 7D 7H KS 9C")).BoardCardEvaluation().RankName, "Two Pairs");
   EXPECT_THROW(HandEvaluator(ParseCards("KC 7D 7H KS")), std::invalid_argument);
+  EXPECT_THROW(HandEvaluator(ParseCards("KC 7D 7H KS joker")), std::invalid_argument);
+  EXPECT_THROW(HandEvaluator(ParseCards("KC 7D 7H KS 9C")).GetPlayerHandRankAtShowDown({}), std::invalid_argument);
 }
 
 }  // namespace

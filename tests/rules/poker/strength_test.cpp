@@ -50,6 +50,7 @@ TEST(PokerStrength, OnEachStreet) {
         << c.hole << " on " << c.board;
   }
   EXPECT_THROW(PassedCardEvaluation(Hole("AS KS"), {}), std::invalid_argument);
+  EXPECT_THROW(PassedCardEvaluation({}, ParseCards("2C 5D JH")), std::invalid_argument);
 }
 
 }  // namespace
