@@ -1,15 +1,16 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Set for every target, or a library that asks for it could not use the precompiled header.
 add_compile_options(-pthread)
 
-# Designated initialisers leave fields at their defaults on purpose. GCC 12 reports overlaps that are not there
-# inside std::string, and unset values that are not there inside std::optional.
+# Designated initialisers leave fields at their defaults on purpose. The std::stable_sort of libstdc++ 12 calls a
+# function that it has itself deprecated.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+                    -Wno-deprecated-declarations)
 if(ORLIMAR_WERROR)
   add_compile_options(-Werror)
 endif()
@@ -19,11 +20,12 @@ if(ORLIMAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# With these settings every checkout on a machine shares one cache, precompiled headers included.
+# With these settings every checkout on a machine shares one cache. Huge pages save the compiler a tenth.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      GLIBC_TUNABLES=glibc.malloc.hugetlb=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -1,7 +1,8 @@
 # The standard library is parsed once, for every target. Libraries that only a few files need stay out.
 set(ORLIMAR_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
-    <numeric> <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp>)
+    <numeric> <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp>
+    <fstream> <random> <ranges> <sstream> <thread> <unordered_set>)
 
 add_library(orlimar_common INTERFACE)
 target_include_directories(orlimar_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -13,8 +14,9 @@ function(orlimar_precompiled_headers name)
   target_link_libraries(${name} PRIVATE orlimar_common)
   target_precompile_headers(${name} PRIVATE ${ORLIMAR_COMMON_HEADERS} ${ARGN})
 
-  # GCC's output differs from run to run, so ccache is told to identify the header by this file instead.
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+  # The compiled header names its own checkout, so it stays out of ccache, which identifies it by this file instead.
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
        CONTENT "${ORLIMAR_COMMON_HEADERS} ${ARGN} ${fmt_VERSION} ${GTest_VERSION}")
 endfunction()
 

@@ -143,9 +143,9 @@ class Reader {
   bool KnowsAll(const Value& from, T& to) {
     for (const auto& member : *from.As<Value::Object>()) {
       bool known = false;
-      auto field = [&](std::string_view name, auto&) { known = known || name == member.first; };
+      auto field = [&](std::string_view name, auto&) { known = known || name == member.name; };
       to.Fields(field);
-      if (!known) return Blame(member.first);
+      if (!known) return Blame(member.name);
     }
     return true;
   }
@@ -184,7 +184,7 @@ struct FieldWriter {
 
   template <typename T>
   void operator()(std::string_view name, const T& value) {
-    object.emplace_back(name, ToValue(value));
+    object.emplace_back(std::string(name), ToValue(value));
   }
   template <typename T>
   void operator()(std::string_view name, const std::optional<T>& value) {

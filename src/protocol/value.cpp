@@ -38,7 +38,7 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   Value& NextPlace() {
     if (open.empty()) return root;
     if (auto* list = std::get_if<Value::List>(&open.back()->data)) return list->emplace_back();
-    return std::get<Value::Object>(open.back()->data).back().second;
+    return std::get<Value::Object>(open.back()->data).back().value;
   }
   bool Add(Value value) {
     NextPlace() = std::move(value);
@@ -91,9 +91,9 @@ struct Printer {
     out += '{';
     for (const auto& member : object) {
       if (&member != object.data()) out += ',';
-      (*this)(member.first);
+      (*this)(member.name);
       out += ':';
-      std::visit(*this, member.second.data);
+      std::visit(*this, member.value.data);
     }
     out += '}';
   }

@@ -15,8 +15,9 @@ inline constexpr int kMaxDepth = 16;
 
 // A JSON value whose objects keep their order. As a field it carries whatever the sender put there.
 struct Value {
+  struct Member;
   using List = std::vector<Value>;
-  using Object = std::vector<std::pair<std::string, Value>>;
+  using Object = std::vector<Member>;
 
   std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, List, Object> data;
 
@@ -29,6 +30,12 @@ struct Value {
   const Value* Find(std::string_view name) const;
 
   bool operator==(const Value&) const;
+};
+
+struct Value::Member {
+  std::string name;
+  Value value;
+  bool operator==(const Member&) const = default;
 };
 
 // Nothing for a text that is not JSON, is too long or nests too deeply.

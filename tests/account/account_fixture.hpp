@@ -31,7 +31,7 @@ class AccountTest : public AppTest {
 
   Node& StartLoggedIn(const SceneBuilder& build = [](Node&) {}) {
     Node& root = StartScratch(build);
-    EXPECT_TRUE(driver->WaitUntil(3, [this] { return IsLoggedInAndOnline(Session()); }));
+    EXPECT_TRUE(driver->WaitUntil(3, [] { return IsLoggedInAndOnline(Session()); }));
     Settle();
     return root;
   }

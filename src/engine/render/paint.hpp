@@ -75,6 +75,12 @@ struct TextStyle {
   float leastSize = 14;
   float letterSpacing = 0;
 
+  template <typename T>
+  constexpr TextStyle With(T TextStyle::*field, T value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
   constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
   constexpr TextStyle Colored(Color value) const {
     return With(&TextStyle::color, value).With(&TextStyle::bottomColor, kClear);
@@ -83,14 +89,6 @@ struct TextStyle {
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::kRight); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
   bool operator==(const TextStyle&) const = default;
-
- private:
-  template <typename T>
-  constexpr TextStyle With(T TextStyle::*field, T value) const {
-    TextStyle changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 struct TextPaint {

@@ -157,18 +157,21 @@ class RoomClient : public Tracked {
   Signal<const GameEvent&> gameEvent;
 };
 
+template <typename Listener, typename Message, typename... Sender>
+void CallWithWhatItTakes(Listener& listener, const Message& message, const Sender&... sender) {
+  if constexpr (std::invocable<Listener&, const Message&, const Sender&...>) {
+    listener(message, sender...);
+  } else if constexpr (std::invocable<Listener&, const Message&>) {
+    listener(message);
+  } else {
+    listener();
+  }
+}
+
 template <typename Message, typename Listener>
 void RoomClient::On(const Tracked& subscriber, Listener listener) {
   auto pick = [listener = std::move(listener)](const auto& any, const auto&... sender) mutable {
-    const Message* message = std::get_if<Message>(&any);
-    if (!message) return;
-    if constexpr (std::invocable<Listener&, const Message&, decltype(sender)...>) {
-      listener(*message, sender...);
-    } else if constexpr (std::invocable<Listener&, const Message&>) {
-      listener(*message);
-    } else {
-      listener();
-    }
+    if (const Message* message = std::get_if<Message>(&any)) CallWithWhatItTakes(listener, *message, sender...);
   };
   if constexpr (requires { Message::kCode; }) {
     gameEvent.Connect(subscriber, std::move(pick));
