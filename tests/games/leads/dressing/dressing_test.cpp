@@ -107,6 +107,16 @@ TEST_F(Dressing, PlayAgainNeedsAnotherFee) {
   driver->Until(5, scene::kLobby);
 }
 
+TEST_F(Dressing, PlayAgainGoesToMatchmakingUncharged) {
+  GetStage().scenes.Register(scene::kMatchMaking, [](Node&) {});
+  SitDown(GameType::HAZARI, kHazariFee);
+  EndHazariMatch({900, 100, 1080, 720});
+  driver->Until(5, "Second Place");
+  driver->TapWhenReady(2, "play_again");
+  driver->Until(5, scene::kMatchMaking);
+  EXPECT_EQ(driver->Coins(), kHazariFee);
+}
+
 TEST_F(Dressing, ASeatIsLikedAndBefriendedOnceAndNeverThePlayersOwn) {
   SitDown(GameType::HAZARI);
   const auto show = [&](int seat) {
