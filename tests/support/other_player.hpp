@@ -31,14 +31,9 @@ class OtherPlayer : public Tracked {
 
   const std::string& Id() const { return client.PlayerId(); }
 
-  template <typename Request>
-  typename Request::Result Ask(const Request& request) {
-    return AskServer(driver, client, request);
-  }
-
   // Runs frames until the answer has come. Throws if it is an error.
   template <typename Request>
-  static typename Request::Result AskServer(Driver& driver, BackendClient& client, const Request& request) {
+  typename Request::Result Ask(const Request& request) {
     const auto answer = std::make_shared<std::optional<Outcome<typename Request::Result>>>();
     client.Call(request, [answer](const auto& outcome) { answer->emplace(outcome); });
     if (!driver.WaitUntil(5, [&] { return answer->has_value(); })) throw DriveError("the server did not answer");

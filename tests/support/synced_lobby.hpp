@@ -1,15 +1,14 @@
 #pragma once
 
-#include "account/session.hpp"
+#include "account/account_fixture.hpp"
 #include "lobby/lobby_ui_manager.hpp"
 #include "services/scenes/scene_names.hpp"
-#include "support/app_fixture.hpp"
 #include "support/other_player.hpp"
 
 namespace orlimar {
 
 // The lobby of a player whom the server has logged in and synchronised.
-class SyncedLobbyTest : public AppTest {
+class SyncedLobbyTest : public AccountTest {
  protected:
   void OpenLobby() {
     Prefs().SetInt("currentSelectedLanguageNo", 0);
@@ -30,13 +29,11 @@ class SyncedLobbyTest : public AppTest {
 
   template <typename Request>
   auto Ask(const Request& request) {
-    return OtherPlayer::AskServer(*driver, Use<BackendClient>(), request);
+    return AccountTest::Ask(Client(), request);
   }
-  int OnServer(const std::string& currency) { return Ask(backend::GetInventory{}).currencies.at(currency); }
   static bool IsSynchronised() {
     return LobbyUIManager::Instance() && LobbyUIManager::Instance()->GetCoinAndProfileSync();
   }
-  static PlayfabConstants& Session() { return *PlayfabConstants::Instance(); }
 
   // The visible texts of that name, in drawing order.
   std::vector<std::string> TextsOf(std::string_view name) {
