@@ -2,6 +2,7 @@
 
 #include "app/utility_scene.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
+#include "games/rummy/rummy_scene.hpp"
 #include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
@@ -14,6 +15,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kFirstScene); });
   scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
+  scenes.Register(scene::kRummy, BuildRummyScene);
   scenes.Register(scene::kLobby, BuildLobbyScene);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/rummy/person_seat.hpp"
+
+namespace orlimar::rummy {
+
+// The person's four buttons, score and coins, and the glow on the piles.
+class IndianRummyProfileMenu : public Component {
+ public:
+  IndianRummyProfileMenu(Node& node, MenuView view, PersonSeat& player);
+
+  // Changes the wallet on this device only: the server hears neither of the ante nor of the pot.
+  void ChipsUpdate(int delta);
+  // Until the hand or the selection next changes.
+  void SuspendForDrag();
+
+ private:
+  void Start() override;
+  void ProfileButtonUpdate();
+  void DeactiveAllButton();
+  void GroupPass();
+  static void DropPass();
+
+  MenuView view;
+  PersonSeat& player;
+};
+
+}  // namespace orlimar::rummy
