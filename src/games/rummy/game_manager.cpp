@@ -41,9 +41,9 @@ IndianRummyGameManager::IndianRummyGameManager(Node& root, const TableView& view
 
 void IndianRummyGameManager::Start() {
   IndianRummyProfileManager profiles;
-  for (IndianRummyPlayer* player : players) {
-    player == &person ? LoadPlayerProfile(player->seat)
-                      : LoadAvatarProfile(player->seat, profiles.GetProfile(GetRandom()));
+  IndianRummyPlayerVisual::LoadPlayerProfile(person.seat);
+  for (IndianRummyPlayer* computer : std::span(players).subspan(1)) {
+    IndianRummyAvatarVisual::LoadAvatarProfile(computer->seat, profiles.GetProfile(GetRandom()));
   }
   AdManager::Instance()->LoadAndShowBannerAd();
   if (AdmitToTable()) StartRoutine(Open());

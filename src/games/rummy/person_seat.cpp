@@ -24,6 +24,14 @@ void PersonSeat::Deal(CardView& card) {
 }
 
 Routine PersonSeat::FirstDistributionAnimation() {
+  co_await DistributionCardMove();
+  co_await Seconds(kPauseInDeal);
+  co_await DistributionCardFlip();
+  co_await Seconds(kPauseInDeal);
+  SortCard();
+}
+
+Routine PersonSeat::DistributionCardMove() {
   PlayTableSound(TableSound::CARD_DEALONEBYONE);
   const std::vector<float> places = PlaceCards({playerCards}, kDealtRow).front();
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -31,11 +39,11 @@ Routine PersonSeat::FirstDistributionAnimation() {
     card.BringToFront();
     co_await card.SettleAt({places[i], 0}, kSpreadSeconds);
   }
-  co_await Seconds(kPauseInDeal);
+}
+
+Routine PersonSeat::DistributionCardFlip() {
   for (IndianRummyCard card : playerCards) co_await piles.ViewOf(card).CardFlip(kHalfFlipSeconds);
   PlayTableSound(TableSound::CARD_SORT);
-  co_await Seconds(kPauseInDeal);
-  SortCard();
 }
 
 void PersonSeat::SortCard() {
@@ -47,7 +55,6 @@ void PersonSeat::SortCard() {
 void PersonSeat::PlayerTurn() {
   SetTurn(true);
   ClearSelection();
-  changed.Raise();
   turnStarted.Raise();
 }
 

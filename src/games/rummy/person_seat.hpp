@@ -36,11 +36,13 @@ class PersonSeat : public IndianRummyPlayer {
   void Freeze();
   bool IsFrozen() const { return frozen; }
 
-  // The turn, the hand or the selection has changed.
+  // The hand or the selection has changed.
   Signal<> changed;
   Signal<> turnStarted;
 
  private:
+  Routine DistributionCardMove();
+  Routine DistributionCardFlip();
   Routine FlyIn(CardView& card);
   void SortCard();
   void ClearSelection();

@@ -12,10 +12,10 @@ IndianRummyProfileMenu::IndianRummyProfileMenu(Node& node, MenuView view, Person
     : Component(node), view(view), player(player) {
   view.GroupButton.OnClick(*this, [this] { GroupPass(); });
   view.DropButton.OnClick(*this, DropPass);
-  for (Button* button : {&view.ShowButton, &view.DiscardButton})
-    button->OnClick(player, [&player] { player.Discard(); });
+  view.DiscardButton.OnClick(*this, [this] { DiscardPass(); });
+  view.ShowButton.OnClick(*this, [this] { ShowPass(); });
   player.changed.Connect(*this, [this] { ProfileButtonUpdate(); });
-  player.turnStarted.Connect(*this, [] { PlayTableSound(TableSound::CLIENT_TURN); });
+  player.turnStarted.Connect(*this, [this] { RealPlayerTurn(); });
   DeactiveAllButton();
 }
 
@@ -28,7 +28,7 @@ void IndianRummyProfileMenu::ChipsUpdate(int delta) {
 }
 
 void IndianRummyProfileMenu::ProfileButtonUpdate() {
-  view.ScoreText.SetText(std::to_string(player.Score()));
+  ScoreTextUpdate(player.Score());
   if (player.IsFrozen()) return DeactiveAllButton();
   const bool mayDiscard = player.HasDrawn() && !player.IsCardMoving();
   const Actions allowed = AllowedActions(player.SelectCards(), mayDiscard, player.Score());
@@ -36,7 +36,12 @@ void IndianRummyProfileMenu::ProfileButtonUpdate() {
   view.GroupButton.SetInteractable(allowed.group);
   view.DiscardButton.SetInteractable(allowed.discard);
   view.ShowButton.SetInteractable(allowed.show);
-  view.cardGlow.SetActive(player.MayDraw());
+  CardGlowActive(player.MayDraw());
+}
+
+void IndianRummyProfileMenu::RealPlayerTurn() {
+  ProfileButtonUpdate();
+  PlayTableSound(TableSound::CLIENT_TURN);
 }
 
 void IndianRummyProfileMenu::SuspendForDrag() {
@@ -48,7 +53,7 @@ void IndianRummyProfileMenu::DeactiveAllButton() {
   for (Button* button : {&view.DropButton, &view.GroupButton, &view.DiscardButton, &view.ShowButton}) {
     button->SetInteractable(false);
   }
-  view.cardGlow.SetActive(false);
+  CardGlowActive(false);
 }
 
 void IndianRummyProfileMenu::GroupPass() {

@@ -18,7 +18,14 @@ class IndianRummyProfileMenu : public Component {
   void Start() override;
   void ProfileButtonUpdate();
   void DeactiveAllButton();
+  void RealPlayerTurn();
+  void CardGlowActive(bool shown) { view.cardGlow.SetActive(shown); }
+  void ScoreTextUpdate(int score) { view.ScoreText.SetText(std::to_string(score)); }
+
   void GroupPass();
+  void DiscardPass() { player.Discard(); }
+  // The check after the discard decides the win.
+  void ShowPass() { DiscardPass(); }
   static void DropPass();
 
   MenuView view;

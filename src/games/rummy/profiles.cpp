@@ -16,14 +16,14 @@ IndianRummyProfile IndianRummyProfileManager::GetProfile(Random& random) {
   }
 }
 
-void LoadAvatarProfile(SeatView& seat, const IndianRummyProfile& profile) {
+void IndianRummyAvatarVisual::LoadAvatarProfile(SeatView& seat, const IndianRummyProfile& profile) {
   const int frameCount = static_cast<int>(HazariPlayersCountryFlag::Instance()->FramesUrl.size());
   seat.nameText.SetText(profile.name);
   ShowAvatar(seat.picture, profile.picture);
   ShowFrame(seat.frame, seat.GetRandom().Range(0, frameCount));
 }
 
-void LoadPlayerProfile(SeatView& seat) {
+void IndianRummyPlayerVisual::LoadPlayerProfile(SeatView& seat) {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
   seat.nameText.SetText(session.PlayerName());
   ShowOwnAvatar(seat.picture);

@@ -19,9 +19,14 @@ class IndianRummyProfileManager {
   std::vector<IndianRummyProfile> given;
 };
 
-// A computer player's name and picture, in a frame drawn at random.
-void LoadAvatarProfile(SeatView& seat, const IndianRummyProfile& profile);
-// The person's own name, picture and frame.
-void LoadPlayerProfile(SeatView& seat);
+struct IndianRummyAvatarVisual {
+  // A computer player's name and picture, in a frame drawn at random.
+  static void LoadAvatarProfile(SeatView& seat, const IndianRummyProfile& profile);
+};
+
+struct IndianRummyPlayerVisual {
+  // The person's own name, picture and frame.
+  static void LoadPlayerProfile(SeatView& seat);
+};
 
 }  // namespace orlimar::rummy

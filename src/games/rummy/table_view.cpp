@@ -66,10 +66,10 @@ TableView BuildTableView(Node& root) {
   gameName.SetStyle(gameName.Style().Sized(40));
 
   CoinPill& pot = AddCoinPill(root, "pot", At(0, 165, 124, 40), "chips/stack");
-  AddPlate(root, "open_slot", At(kOpenPile, kCardSize + Vec2(6)), kPileSlot);
   const MenuView menu = AddMenu(root);
   Node& closedPile = AddGroup(root, "closed_pile", At(kClosedPile));
   Node& openPile = AddGroup(root, "open_pile", At(kOpenPile));
+  AddPlate(openPile, "open_slot", At({0, 0}, kCardSize + Vec2(6)), kPileSlot);
   LocalDigits(pot.text);
   LocalDigits(menu.chipText.text);
   return {.places = AddSeats(root),

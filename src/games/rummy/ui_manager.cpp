@@ -70,6 +70,7 @@ Routine IndianRummyUIManager::ShowScoreBoard(std::vector<IndianRummyPlayer*> pla
 void IndianRummyUIManager::ShowVerdict(bool personWon) {
   for (Label* label : {&view.winnerLostText, &view.title}) label->SetText(personWon ? "You Win" : "You Lost");
   view.rays.SetActive(personWon);
+  for (Node* pile : {&table.closedPile, &table.openPile}) FadeTo(*pile, 0, kPopSeconds);
   PopIn(view.banner);
   if (personWon) view.winParticle.Play();
 }

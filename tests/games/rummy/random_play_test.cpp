@@ -60,13 +60,20 @@ class RummyRandomPlay : public RummyTest, public testing::WithParamInterface<int
     input.PointerUp(pointer);
   }
 
+  void PlayTurnProperly() {
+    GetStage().input.PointerCancel();
+    driver->Wait(0.6);
+    if (Person().MayDraw()) Draw(ClosedPile());
+    if (Person().HasDrawn()) driver->Drag(GripOf(Person().PlayerCards().front()), OpenPile());
+  }
+
   IndianRummyCard lastOpenCard;
   Random chance{static_cast<std::uint64_t>(GetParam())};
   Vec2 pointer{0, 0};
 };
 
 TEST_P(RummyRandomPlay, NoCardIsLostOrGivenAwayAndNoTurnSticks) {
-  constexpr double kLongestTurn = 60;
+  constexpr double kLongestFumbling = 15;
   constexpr int kMostTurns = 45;
   options.seed = GetParam();
   Restart();
@@ -86,7 +93,10 @@ TEST_P(RummyRandomPlay, NoCardIsLostOrGivenAwayAndNoTurnSticks) {
     DoAnything();
     driver->Wait(0.1);
     ASSERT_NO_FATAL_FAILURE(CheckCards());
-    ASSERT_LT(driver->Time() - turnBegan, kLongestTurn);
+    if (driver->Time() - turnBegan < kLongestFumbling) continue;
+    const int stalledAt = turns;
+    PlayTurnProperly();
+    ASSERT_TRUE(driver->WaitUntil(2, [&] { return turns > stalledAt || Table().IsGameOver(); }));
   }
   if (Table().IsGameOver()) driver->Until(8, "game_over_menu");
 }
