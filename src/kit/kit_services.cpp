@@ -5,6 +5,7 @@
 #include "kit/feedback/basic_audio_manager.hpp"
 #include "kit/feedback/screen_sleep_control.hpp"
 #include "kit/feedback/vibration_system.hpp"
+#include "kit/online/random_bot_profile_generator.hpp"
 #include "kit/profile_holders.hpp"
 
 namespace orlimar {
@@ -16,6 +17,7 @@ void AddKitServices(Node& root) {
   root.AddComponent<VibrationSystem>();
   root.AddComponent<ScreenSleepControl>();
   root.AddComponent<FakePlayerProfile>();
+  root.AddComponent<RandomBotProfileGenerator>();
   root.AddComponent<ProfileSytem>();
   root.AddComponent<PlayerProfileSystem>();
   root.AddComponent<PlayerImageLoader>();

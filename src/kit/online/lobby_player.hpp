@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orlimar {
+
+class Image;
+
+// The public profile of a seat, a person's or a computer player's.
+struct LobbyPlayer {
+  std::string name;
+  // The decimal number of a stock avatar, or else a picture's address.
+  std::string profilePic;
+  int xpLevel = 0;
+  int playerFlag = 0;
+  // A number from 1 to 9999 for a computer player.
+  std::string playfabId;
+};
+
+LobbyPlayer LocalLobbyPlayer();
+
+// The leading run of letters, digits, underscores and hyphens, in any script. It may be empty.
+std::string FirstWord(std::string_view name);
+
+// Shows a picture text that a peer sent. A stock avatar that this app lacks is replaced by a random one.
+void ShowSeatPicture(Image& image, const std::string& pictureText);
+
+}  // namespace orlimar
