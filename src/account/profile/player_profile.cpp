@@ -97,11 +97,14 @@ void PlayfabPlayerProfile::GetPlayerProfile(OnResult<backend::Profile> onResult,
   CallBackend(*this, backend::GetProfile{.playerId = std::move(playfabId)}, std::move(onResult), std::move(onFailed));
 }
 
-void PlayfabPlayerProfile::AddFriend(const std::string& playfabID) {
+void PlayfabPlayerProfile::AddFriend(const std::string& playfabID, Action onAdded) {
   if (!IsLoggedIn()) return;
   CallBackend(
       *this, backend::AddFriend{playfabID},
-      [](backend::Done) { HazariPlayfabAuthentication::Instance()->ReUpdateFriendList(); },
+      [onAdded](backend::Done) {
+ HazariPlayfabAuthentication::Instance()->ReUpdateFriendList();
+ if (onAdded) onAdded();
+ },
       [] { LogDebug("Cant Find Playfab Id"); });
 }
 

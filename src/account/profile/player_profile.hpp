@@ -34,7 +34,7 @@ class PlayfabPlayerProfile : public Singleton<PlayfabPlayerProfile> {
                         std::optional<std::string> playfabId = std::nullopt);
 
   // The friend is in the session once the list has been read again.
-  void AddFriend(const std::string& playfabID);
+  void AddFriend(const std::string& playfabID, Action onAdded = {});
   bool IsFriend(const std::string& playfabID) const;
   void GetFriend(OnResult<std::vector<backend::Profile>> onResult, Action onError = {});
 

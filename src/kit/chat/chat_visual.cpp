@@ -15,15 +15,26 @@ constexpr int kWobbleVibrato = 6;
 
 constexpr PlateStyle kBalloon{.top = kWhite, .radius = 30, .shadow = 8};
 
-Node& BuildBubble(Node& parent, const Emotion& emotion) {
-  Node& bubble = AddGroup(parent, std::string("bubble_") + emotion.name, At(0, 0));
+}  // namespace
+
+Node& AddBubble(Node& parent, std::string name, std::string face) {
+  Node& bubble = AddGroup(parent, std::move(name), At(0, 0));
   AddPlate(bubble, "balloon", At(0, 52, 84, 80), kBalloon);
   AddPlate(bubble, "tail", At(0, 14, 22, 22), theme::Flat(kWhite, 3)).SetRotation(45);
-  AddLabel(bubble, "face", At(0, 52), theme::kStrong.Sized(50), emotion.face);
+  AddLabel(bubble, "face", At(0, 52), theme::kStrong.Sized(50), std::move(face));
   return Hidden(bubble);
 }
 
-}  // namespace
+void PopBubble(Node& bubble) {
+  Tween::KillAll(bubble);
+  bubble.SetActive(true);
+  bubble.SetScale(0);
+  ScaleTo(bubble, 1, kGrowSeconds).Ease(ease::OutBack);
+
+  Node& face = *bubble.Find("face");
+  Tween::CompleteAll(face);
+  PunchRotation(face, kWobbleDegrees, kShownSeconds, kWobbleVibrato);
+}
 
 ChatVisual& AddChatVisual(Node& parent, Vec2 tip) {
   return AddGroup(parent, "chat_bubbles", At(tip)).AddComponent<ChatVisual>();
@@ -31,7 +42,9 @@ ChatVisual& AddChatVisual(Node& parent, Vec2 tip) {
 
 ChatVisual::ChatVisual(Node& node) : Component(node) {
   node.SetSortingOrder(layer::kLifted);
-  for (const Emotion& emotion : kEmotions) chatAnimators.push_back(&BuildBubble(node, emotion));
+  for (const Emotion& emotion : kEmotions) {
+    chatAnimators.push_back(&AddBubble(node, std::string("bubble_") + emotion.name, emotion.face));
+  }
 }
 
 void ChatVisual::PlayMessageAnimation(std::string_view message, Callback onHidden) {
@@ -44,14 +57,7 @@ void ChatVisual::PlayMessageAnimation(std::string_view message, Callback onHidde
 void ChatVisual::Show(int emotion) {
   if (current) current->SetActive(false);
   current = chatAnimators[emotion];
-  Tween::KillAll(*current);
-  current->SetActive(true);
-  current->SetScale(0);
-  ScaleTo(*current, 1, kGrowSeconds).Ease(ease::OutBack);
-
-  Node& face = *current->Find("face");
-  Tween::CompleteAll(face);
-  PunchRotation(face, kWobbleDegrees, kShownSeconds, kWobbleVibrato);
+  PopBubble(*current);
   PlayTableSound(kEmotions[emotion].name);
 }
 

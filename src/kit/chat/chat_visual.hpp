@@ -31,6 +31,10 @@ class ChatVisual : public Component {
   RoutineHandle lastEmoji;
 };
 
+// One hidden bubble, with its tail at the parent's origin, and the way in which it comes up.
+Node& AddBubble(Node& parent, std::string name, std::string face);
+void PopBubble(Node& bubble);
+
 // `tip` is the point that the bubbles' tails touch. They reach about 100 units above it and 42 to each side.
 ChatVisual& AddChatVisual(Node& parent, Vec2 tip);
 

@@ -1,29 +1,23 @@
 #pragma once
 
-#include "engine/ui/widgets.hpp"
+#include "kit/chat/face_picker.hpp"
 
 namespace orlimar {
 
 inline constexpr Vec2 kEmojiPanelSize{292, 84};
 
 // A pop-up with a button for each emotion: "emoji_angry", "emoji_cry", "emoji_laugh" and "emoji_wink".
-class EmojiPanel : public Component {
+class EmojiPanel : public FacePicker {
  public:
   using Send = std::function<void(const std::string& message)>;
 
   // `panel` is the pop-up itself. Without `send`, a choice goes to the ChatManager as the person's message.
   explicit EmojiPanel(Node& panel, Send send = {});
 
-  // For the table's emoji button: hides the panel if it is shown.
-  void ShowPanel();
-  void HidePanel();
-  bool IsShown() const { return isShown; }
-
  private:
   void Choose(const std::string& message);
 
   Send send;
-  bool isShown = false;
 };
 
 // Hidden, and of kEmojiPanelSize whatever size `where` has.

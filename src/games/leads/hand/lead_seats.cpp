@@ -13,13 +13,15 @@ constexpr PerSeat<Vec2> kBubbleTips{{{60, 40}, {-50, 50}, {-100, -45}, {0, 50}}}
 
 }  // namespace
 
+Vec2 BubbleTip(int seat) { return kFourSeats.at(seat) + kBubbleTips.at(seat); }
+
 LeadSeats AddLeadSeats(Node& root) {
   LeadSeats seats;
   std::vector<ChatVisual*> bubbles;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     seats[seat] = AddSeat(root, "seat_" + std::to_string(seat), kFourSeats[seat], kBadgeSides[seat]);
     LocalDigits(seats[seat]->amountText);
-    bubbles.push_back(&AddChatVisual(root, kFourSeats[seat] + kBubbleTips[seat]));
+    bubbles.push_back(&AddChatVisual(root, BubbleTip(seat)));
   }
   root.AddComponent<EmojiVisual>(*bubbles.front(), std::vector(bubbles.begin() + 1, bubbles.end()));
   return seats;

@@ -12,6 +12,9 @@ using LeadSeats = PerSeat<Handle<SeatView>>;
 // The four seats, named "seat_0" to "seat_3", and the EmojiVisual with their bubbles.
 LeadSeats AddLeadSeats(Node& root);
 
+// Where the tail of a seat's speech bubble is.
+Vec2 BubbleTip(int seat);
+
 // The button named "emoji", with the panel that it opens.
 Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
 

@@ -2,6 +2,7 @@
 
 #include "games/leads/hand/panel_slide.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -41,8 +42,8 @@ PlayerInfoPanel::View PlayerInfoPanel::BuildView(Node& parent) {
       .roundPlayed = AddStatistic(panel, "info_hands", 72, "icons/cards", theme::kBlue),
       .matchWinText = AddStatistic(panel, "info_wins", 8, "icons/trophy", theme::kGold),
       .likesCount = AddStatistic(panel, "info_likes", -56, "icons/heart", theme::kRed),
-      .likeButton = AddButton(panel, "like", At(-125, -146, 220, 56), theme::kSecondary, "Like").SetIcon("icons/like"),
-      .friendButton = AddButton(panel, "add_friend", At(125, -146, 220, 56), theme::kPositive, "Add Friend")
+      .likeButton = AddButton(panel, "like", At(-125, -146, 220, 56), theme::kSecondary, Caption{"Like", "লাইক"}).SetIcon("icons/like"),
+      .friendButton = AddButton(panel, "add_friend", At(125, -146, 220, 56), theme::kPositive, Caption{"Add Friend", "বন্ধু করুন"})
                           .SetIcon("icons/add_friend")};
 }
 
@@ -61,12 +62,14 @@ void PlayerInfoPanel::ShowPlayerInfoPanel(Sprite playerImage, std::string player
   Offer(view.likeButton, std::move(actions.like));
   Offer(view.friendButton, std::move(actions.addFriend));
   view.dialog.panel.SetBlocksTouches(true);
+  isShown = true;
   SlideIn(view.dialog, kIn);
 }
 
 void PlayerInfoPanel::ShowLikes(int likes) { view.likesCount.SetText("Likes : " + std::to_string(likes)); }
 
 void PlayerInfoPanel::HidePlayerInfoPanel() {
+  isShown = false;
   view.dialog.panel.SetBlocksTouches(false);
   PlayTableSound(TableSound::BUTTON_CLICK);
   SlideOut(view.dialog, kOut);

@@ -27,6 +27,7 @@ class PlayerInfoPanel : public Singleton<PlayerInfoPanel> {
                            Actions actions);
   void ShowLikes(int likes);
   void HidePlayerInfoPanel();
+  bool IsShown() const { return isShown; }
 
  private:
   struct View {
@@ -46,8 +47,10 @@ class PlayerInfoPanel : public Singleton<PlayerInfoPanel> {
   void Offer(Button& button, std::function<void()> action);
 
   const View view;
+  bool isShown = false;
 };
 
+using PlayersInfoInGame = PlayerInfoPanel;
 using OfflineToOnlinePlayerInfoPanel = PlayerInfoPanel;
 
 }  // namespace orlimar::leads

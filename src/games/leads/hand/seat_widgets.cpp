@@ -57,8 +57,10 @@ void SeatWidgets::HideTimer() {
 
 void SeatWidgets::ShowSorting() { seat.badge.Show("Sorting"); }
 
+void SeatWidgets::ShowReadyText() { seat.badge.Show("Ready", theme::kGreenPill); }
+
 void SeatWidgets::ShowReady() {
-  seat.badge.Show("Ready", theme::kGreenPill);
+  ShowReadyText();
   if (!readyParticle.IsPlaying()) readyParticle.Play();
 }
 

@@ -16,6 +16,7 @@ class SeatWidgets : public Node {
   void ShowSorting();
   // With a burst of sparks, unless the last one is still in the air.
   void ShowReady();
+  void ShowReadyText();
   // A band of light that keeps crossing the frame.
   void SetShining(bool shining);
   void ShowMuted(bool muted);
