@@ -3,6 +3,7 @@
 #include "app/utility_scene.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
 #include "games/rummy/rummy_scene.hpp"
+#include "games/leads/online/online_scenes.hpp"
 #include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
@@ -16,6 +17,8 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
   scenes.Register(scene::kRummy, BuildRummyScene);
+  scenes.Register(scene::kHazariOnline, BuildHazariOnlineScene);
+  scenes.Register(scene::kNineCardOnline, BuildNineCardOnlineScene);
   scenes.Register(scene::kLobby, BuildLobbyScene);
 }
 

@@ -17,4 +17,13 @@ int PrizePosition(std::span<const int> scores, int seat) {
   return ahead < 2 ? static_cast<int>(ahead) + 1 : kNoPrizePosition;
 }
 
+int GetPlayerPosition(std::span<const int> ranking, int seat) {
+  return static_cast<int>(std::ranges::find(ranking, seat) - ranking.begin()) + 1;
+}
+
+int PrizePositionIn(std::span<const int> ranking, int seat) {
+  const int position = GetPlayerPosition(ranking, seat);
+  return position <= 2 ? position : kNoPrizePosition;
+}
+
 }  // namespace orlimar

@@ -13,4 +13,9 @@ std::vector<int> RankSeats(std::span<const int> scores);
 // 1 or 2 for a seat that has, or shares, that place; otherwise kNoPrizePosition.
 int PrizePosition(std::span<const int> scores, int seat);
 
+// A seat's place, from 1, in a ranking such as RankSeats gives. No place is shared.
+int GetPlayerPosition(std::span<const int> ranking, int seat);
+// That place if it is 1 or 2; otherwise kNoPrizePosition.
+int PrizePositionIn(std::span<const int> ranking, int seat);
+
 }  // namespace orlimar

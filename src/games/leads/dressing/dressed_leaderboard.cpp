@@ -1,8 +1,6 @@
 #include "games/leads/dressing/dressed_leaderboard.hpp"
 
 #include "account/coins/coin_system.hpp"
-#include "account/xp/level_bar.hpp"
-#include "account/xp/xp_system.hpp"
 #include "games/leads/hand/panel_slide.hpp"
 #include "games/leads/hand/table_coins.hpp"
 #include "rules/leads/stakes.hpp"
@@ -44,9 +42,8 @@ Routine OfflineToOnlineLeaderboard::Present(int position) {
 void OfflineToOnlineLeaderboard::Settle() {
   const std::optional<int> position = std::exchange(unsettled, std::nullopt);
   if (!position) return;
-  XP_LevelUI::ShowXpAnim();
-  XP_System::Instance()->Add_XP(HazariXp(*position));
-  if (const int prize = HazariPrize(entryFee, *position); prize > 0) CoinSystem::Instance()->AddCoins(prize, true);
+  GivePlayerXp(HazariXp(*position));
+  if (const int prize = HazariPrize(entryFee, *position); prize > 0) GivePlayerWinningCoin(prize);
 }
 
 void OfflineToOnlineLeaderboard::GoBackToLobby() {

@@ -1,8 +1,6 @@
 #include "games/leads/dressing/dressed_pot.hpp"
 
 #include "account/coins/coin_system.hpp"
-#include "account/xp/level_bar.hpp"
-#include "account/xp/xp_system.hpp"
 #include "games/leads/hand/table_coins.hpp"
 #include "rules/leads/stakes.hpp"
 
@@ -32,15 +30,14 @@ void FakeOnlineWinningAmount::TakingGameFeeAnim(int drawCounter) {
 
 void FakeOnlineWinningAmount::OnMatchWon(int winner) {
   if (winner == kOwnSeat) PayPot();
-  XP_LevelUI::ShowXpAnim();
-  XP_System::Instance()->Add_XP(NineCardXp(winner == kOwnSeat));
+  GivePlayerXp(NineCardXp(winner == kOwnSeat));
 }
 
 void FakeOnlineWinningAmount::PayPot() {
   SetPlayerGameCoinAmountText();
   CoinFlyByAnimation(node, seats,
                      {.label = balance.text, .start = Balance(), .step = kCoinValue, .finalValue = Balance});
-  CoinSystem::Instance()->AddCoins(currentGameWinningAmount, true);
+  GivePlayerWinningCoin(currentGameWinningAmount);
 }
 
 }  // namespace orlimar::leads

@@ -48,13 +48,17 @@ void LeadDisplay::ShowWinningIndicator(int seat) {
 
 Routine LeadDisplay::PointAt(int seat) {
   if (seat == kOwnSeat) PlayTableSound(TableSound::PER_HAND_WIN_SOUND);
+  co_await GrowIndicator(seat, kArrowScale, kArrowDelay);
+  if (const auto emotes = EmojiVisual::Instance()) emotes->AiWinningReaction(seat);
+  co_await Seconds(kArrowShownSeconds);
+  HideIndicator();
+}
+
+Tween LeadDisplay::GrowIndicator(int seat, float scale, float delay) {
   winningIndicator.SetRotation(kArrowAngles.at(seat));
   winningIndicator.SetScale(0);
   winningIndicator.SetActive(true);
-  co_await ScaleTo(winningIndicator, kArrowScale, kArrowGrowSeconds).Delay(kArrowDelay).Ease(ease::OutBack);
-  if (const auto emotes = EmojiVisual::Instance()) emotes->AiWinningReaction(seat);
-  co_await Seconds(kArrowShownSeconds);
-  winningIndicator.SetActive(false);
+  return ScaleTo(winningIndicator, scale, kArrowGrowSeconds).Delay(delay).Ease(ease::OutBack);
 }
 
 void LeadDisplay::ShowGlow(int seat, int cardCount) {
@@ -66,31 +70,39 @@ void LeadDisplay::ShowGlow(int seat, int cardCount) {
 }
 
 void LeadDisplay::PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName) {
-  comboText.SetText(std::string(winningComboName));
-  comboPlate.SetPosition(kHandPlaces.at(seat).playSpot - Vec2(0, kComboDrop));
-  naming.Stop();
-  naming = StartRoutine(FadeComboInAndOut());
+  NameCombo(seat, winningComboName, kComboFadeSeconds);
 }
 
-Routine LeadDisplay::FadeComboInAndOut() {
+void LeadDisplay::ShowComboName(int seat, std::string_view winningComboName) { NameCombo(seat, winningComboName, 0); }
+
+void LeadDisplay::NameCombo(int seat, std::string_view name, float fadeInSeconds) {
+  comboText.SetText(std::string(name));
+  comboPlate.SetPosition(kHandPlaces.at(seat).playSpot - Vec2(0, kComboDrop));
+  naming.Stop();
+  naming = StartRoutine(FadeComboInAndOut(fadeInSeconds));
+}
+
+Routine LeadDisplay::FadeComboInAndOut(float fadeInSeconds) {
   Tween::KillAll(comboPlate);
   comboPlate.SetOpacity(0);
   comboPlate.SetActive(true);
-  co_await FadeTo(comboPlate, 1, kComboFadeSeconds).Ease(ease::OutExpo);
+  co_await FadeTo(comboPlate, 1, fadeInSeconds).Ease(ease::OutExpo);
   co_await FadeTo(comboPlate, 0, kComboFadeSeconds).Delay(kComboShownSeconds);
   comboPlate.SetActive(false);
 }
 
 void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
+  FloatPoints(seat, score, kPointsRise, kPointsRiseSeconds, kPointsDelay);
+  points.SetScale(0);
+  ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
+}
+
+void LeadDisplay::FloatPoints(int seat, int score, float rise, float seconds, float delay) {
   Tween::KillAll(points);
   points.SetText("+" + std::to_string(score));
   points.SetPosition(kPointsRest.at(seat));
-  points.SetScale(0);
   points.SetActive(true);
-  ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
-  MoveYTo(points, kPointsRest[seat].y + kPointsRise, kPointsRiseSeconds).Delay(kPointsDelay).OnComplete([this] {
-    points.SetActive(false);
-  });
+  MoveYTo(points, kPointsRest[seat].y + rise, seconds).Delay(delay).OnComplete([this] { points.SetActive(false); });
 }
 
 void TakeAwayCards(const PerSeat<Handle<LeadHand>>& hands, int winner, CardPool::Callback onArrival) {

@@ -12,17 +12,25 @@ class LeadDisplay : public Node {
 
   // The arrow points at the seat for a moment, and the computer players may react.
   void ShowWinningIndicator(int seat);
+  // Only the arrow, for a table with a timing of its own.
+  Tween GrowIndicator(int seat, float scale, float delay);
+  void HideIndicator() { winningIndicator.SetActive(false); }
   // Round the seat's played group, until it is hidden.
   void ShowGlow(int seat, int cardCount);
   void HideGlow() { glow.SetActive(false); }
   // The combination's name fades in on the seat's played group, and out again.
   void PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName);
+  // The same, but there at once.
+  void ShowComboName(int seat, std::string_view winningComboName);
   // The points float up beside the seat.
   void PlayerPerHandWinnngScore(int seat, int score);
+  // The same without the pop and the pause. A negative rise sinks.
+  void FloatPoints(int seat, int score, float rise, float seconds, float delay = 0);
 
  private:
   Routine PointAt(int seat);
-  Routine FadeComboInAndOut();
+  void NameCombo(int seat, std::string_view name, float fadeInSeconds);
+  Routine FadeComboInAndOut(float fadeInSeconds);
 
   Plate& glow;
   Image& winningIndicator;

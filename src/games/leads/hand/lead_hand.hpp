@@ -59,6 +59,8 @@ class LeadHand : public CardPool {
 
 using HazariOfflineCardPool = LeadHand;
 using NinecardOfflineCardPool = LeadHand;
+using HazariCardPoolMP = LeadHand;
+using NinecardPoolMP = LeadHand;
 
 // In a node named "hand_1" and so on. The player's own comes with AddPlayerHand.
 LeadHand& AddLeadHand(Node& parent, const LeadGame& game, int seat, const HandPlaces& places,

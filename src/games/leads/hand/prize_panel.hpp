@@ -12,6 +12,7 @@ class GameAmountPanel : public Singleton<GameAmountPanel> {
 
   void ShowGameInfoPanel();
   void HideGameInfoPanel();
+  bool IsShown() const { return dialog.IsActive(); }
 
  private:
   void Start() override;

@@ -1,6 +1,8 @@
 #include "games/leads/hand/table_coins.hpp"
 
 #include "account/coins/coin_system.hpp"
+#include "account/xp/level_bar.hpp"
+#include "account/xp/xp_system.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "services/language/caption.hpp"
 #include "services/profiles/game_profiles.hpp"
@@ -28,6 +30,13 @@ bool ChargeFee(StageObject& table, int fee) {
 void TurnAway(StageObject& table) {
   ShowToast("Not Enough Balance. Going Back To Lobby");
   table.After(kTurnAwaySeconds, [] { SceneLoader::Instance()->LoadMainMenu(); });
+}
+
+void GivePlayerWinningCoin(int winningAmount) { CoinSystem::Instance()->AddCoins(winningAmount, true); }
+
+void GivePlayerXp(int xp) {
+  XP_LevelUI::ShowXpAnim();
+  XP_System::Instance()->Add_XP(xp);
 }
 
 CoinPill& AddPlayerCoins(const LeadSeats& seats) {

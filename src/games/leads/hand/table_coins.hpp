@@ -14,6 +14,10 @@ bool ChargeFee(StageObject& table, int fee);
 // Says that the balance is too low, and opens the lobby two seconds later unless `table` is gone by then.
 void TurnAway(StageObject& table);
 
+void GivePlayerWinningCoin(int winningAmount);
+// The next lobby plays the gain.
+void GivePlayerXp(int xp);
+
 // The amount at the player's seat: the entry fee at a Hazari table, the balance at a Nine Card table.
 CoinPill& AddPlayerCoins(const LeadSeats& seats);
 
