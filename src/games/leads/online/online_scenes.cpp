@@ -11,7 +11,7 @@ namespace {
 
 using namespace leads;
 
-// The simulator comes last: its start lets in the events that the room has kept back, and all else must be ready.
+// The simulator starts after the analytics and the screen, because it lets in the events that the room has kept back.
 template <typename Events, typename Screen, typename Simulator>
 void BuildOnlineScene(Node& root, const OnlineDescription& description) {
   const OnlineTable table = BuildOnlineTable(root, description);

@@ -45,4 +45,7 @@ class OnlinePlayerPool : public Component {
   RoutineHandle startTimeout;
 };
 
+using HazariPlayerPool = OnlinePlayerPool;
+using NinecardPlayerPool = OnlinePlayerPool;
+
 }  // namespace orlimar::leads

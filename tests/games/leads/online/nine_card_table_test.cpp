@@ -1,0 +1,67 @@
+#include "rules/leads/judging.hpp"
+#include "services/scenes/scene_loader.hpp"
+#include "support/online_table_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+using OnlineNineCardTest = OnlineTableTest;
+
+std::optional<int> WinnerOf(const GameRecord& record) {
+  std::array<int, kRoomSeats> leadsWon{};
+  for (const LeadRecord& lead : record.AllRoundData) ++leadsWon.at(lead.WinnerPlayerIndex);
+  return NineCardWinner(leadsWon);
+}
+
+TEST_F(OnlineNineCardTest, DrawsCarryThePotAndTheMatchIdUntilSomebodyWins) {
+  SitDown(GameType::NINE_CARD, 4);
+  int coins = kCoins, xp = driver->Xp(), pot = 0, played = 0, won = 0;
+  bool wonACarriedPot = false, lost = false;
+
+  while (!wonACarriedPot || !lost) {
+    ASSERT_LT(played, 40);
+    driver->TapWhenReady(10, "sort");
+    const std::optional<int> winner = WinnerOf(PressReady());
+    coins -= kNineCardFee;
+    pot += 4 * kNineCardFee;
+    EXPECT_EQ(Number("player_coins_amount"), coins);
+    EXPECT_EQ(Number("pot_amount"), pot);
+
+    driver->Until(22, "Next Match Start In 2");
+    EXPECT_EQ(driver->Shows("Match Draw"), !winner);
+    ++played;
+    xp += winner == 0 ? 3 : 1;
+    if (winner == 0) {
+      ++won;
+      coins += pot;
+      wonACarriedPot |= pot > 4 * kNineCardFee;
+    }
+    lost |= winner > 0;
+    if (winner) pot = 0;
+    EXPECT_EQ(Number("pot_amount"), pot);
+    EXPECT_EQ(driver->Coins(), coins);
+    EXPECT_EQ(driver->Xp(), xp);
+    EXPECT_EQ(OnServer(backend::kCoins), coins);
+
+    const std::string lastId = TextIn(Logged("ninecard_match_complete").at(played - 1), "matchId");
+    Await(4, [&] { return std::ssize(Logged("ninecard_match_start")) > played; });
+    EXPECT_EQ(TextIn(Logged("ninecard_match_start").back(), "matchId") == lastId, !winner);
+  }
+  EXPECT_EQ(OnServer(backend::kMatchesPlayed), played);
+  EXPECT_EQ(OnServer(backend::kMatchesWon), won);
+}
+
+TEST_F(OnlineNineCardTest, LeavingAsTheCountdownEndsCostsNoFurtherFee) {
+  SitDown(GameType::NINE_CARD);
+  PressReady();
+  driver->Until(25, "Next Match Start In 0");
+  const int coins = driver->Coins();
+  Await(2, [&] { return !driver->Shows("countdown"); });
+  driver->Wait(0.16);
+  SceneLoader::Instance()->LoadMainMenu();
+  driver->Until(3, scene::kLobby);
+  EXPECT_EQ(driver->Coins(), coins);
+}
+
+}  // namespace
+}  // namespace orlimar
