@@ -2,8 +2,8 @@
 
 #include "app/utility_scene.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
-#include "games/rummy/rummy_scene.hpp"
 #include "games/leads/online/online_scenes.hpp"
+#include "games/rummy/rummy_scene.hpp"
 #include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"

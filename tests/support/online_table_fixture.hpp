@@ -16,8 +16,9 @@ class TableMate : public Tracked {
  public:
   TableMate(Driver& driver, const std::string& name)
       : account(driver.clock, driver.app.mainLoop, *driver.app.online.connector, kBuiltInAddress, folder / "journal"),
-        rooms(*driver.app.online.connector, driver.clock,
-              [this] { return RoomEndpoint{account.ServerAddress(), account.SessionHeaders()}; }) {
+        rooms(*driver.app.online.connector, driver.clock, [this] {
+          return RoomEndpoint{account.ServerAddress(), account.SessionHeaders()};
+        }) {
     driver.app.stage.frameEnded.Connect(*this, [this] {
       account.Update();
       rooms.Update();

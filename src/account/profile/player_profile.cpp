@@ -102,9 +102,9 @@ void PlayfabPlayerProfile::AddFriend(const std::string& playfabID, Action onAdde
   CallBackend(
       *this, backend::AddFriend{playfabID},
       [onAdded](backend::Done) {
- HazariPlayfabAuthentication::Instance()->ReUpdateFriendList();
- if (onAdded) onAdded();
- },
+        HazariPlayfabAuthentication::Instance()->ReUpdateFriendList();
+        if (onAdded) onAdded();
+      },
       [] { LogDebug("Cant Find Playfab Id"); });
 }
 

@@ -33,18 +33,19 @@ Label& AddStatistic(Node& panel, std::string name, float y, Sprite icon, Color c
 PlayerInfoPanel::View PlayerInfoPanel::BuildView(Node& parent) {
   Dialog& dialog = AddSlidingDialog(parent, "player_info_panel", {620, 400}, kOut.place);
   Node& panel = dialog.panel;
-  return {
-      .dialog = dialog,
-      .playerNameText = dialog.AddTitle(),
-      .close = dialog.AddCloseButton(),
-      .playerImage = AddPortrait(panel),
-      .xpLevelText = AddLevel(panel),
-      .roundPlayed = AddStatistic(panel, "info_hands", 72, "icons/cards", theme::kBlue),
-      .matchWinText = AddStatistic(panel, "info_wins", 8, "icons/trophy", theme::kGold),
-      .likesCount = AddStatistic(panel, "info_likes", -56, "icons/heart", theme::kRed),
-      .likeButton = AddButton(panel, "like", At(-125, -146, 220, 56), theme::kSecondary, Caption{"Like", "লাইক"}).SetIcon("icons/like"),
-      .friendButton = AddButton(panel, "add_friend", At(125, -146, 220, 56), theme::kPositive, Caption{"Add Friend", "বন্ধু করুন"})
-                          .SetIcon("icons/add_friend")};
+  return {.dialog = dialog,
+          .playerNameText = dialog.AddTitle(),
+          .close = dialog.AddCloseButton(),
+          .playerImage = AddPortrait(panel),
+          .xpLevelText = AddLevel(panel),
+          .roundPlayed = AddStatistic(panel, "info_hands", 72, "icons/cards", theme::kBlue),
+          .matchWinText = AddStatistic(panel, "info_wins", 8, "icons/trophy", theme::kGold),
+          .likesCount = AddStatistic(panel, "info_likes", -56, "icons/heart", theme::kRed),
+          .likeButton = AddButton(panel, "like", At(-125, -146, 220, 56), theme::kSecondary, Caption{"Like", "লাইক"})
+                            .SetIcon("icons/like"),
+          .friendButton =
+              AddButton(panel, "add_friend", At(125, -146, 220, 56), theme::kPositive, Caption{"Add Friend", "বন্ধু করুন"})
+                  .SetIcon("icons/add_friend")};
 }
 
 PlayerInfoPanel::PlayerInfoPanel(Node& node) : Singleton(node), view(BuildView(node)) {

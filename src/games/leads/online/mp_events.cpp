@@ -35,7 +35,9 @@ void MpEvents::GettingPlayerPlayingCardsValueInText(const Cards& cards, int inde
   playedCards.at(index) = CardText(cards);
 }
 
-void MpEvents::GiftSend(const std::string& giftItem) const { LogEvent(GIFT_SEND, {MatchId(), {"gift item", giftItem}}); }
+void MpEvents::GiftSend(const std::string& giftItem) const {
+  LogEvent(GIFT_SEND, {MatchId(), {"gift item", giftItem}});
+}
 
 void MpEvents::GiftReceive(const std::string& giftItem) const {
   LogEvent(GIFT_RECEIVE, {MatchId(), {"gift item", giftItem}});

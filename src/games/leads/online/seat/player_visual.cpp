@@ -11,7 +11,8 @@ constexpr float kPulseSeconds = 0.25f;
 constexpr Vec2 kFlagSize{27, 18};
 
 Plate& AddVoiceRing(SeatView& seat) {
-  const PlateStyle look{.top = theme::kGreen.WithAlpha(0.35f), .radius = kRound, .border = theme::kGreen, .borderWidth = 3};
+  const PlateStyle look{
+      .top = theme::kGreen.WithAlpha(0.35f), .radius = kRound, .border = theme::kGreen, .borderWidth = 3};
   Plate& ring = AddPlate(seat.portrait, "voice_ring", At({0, 0}, seat.frame.Size()), look);
   ring.SetSiblingIndex(0);
   return Hidden(ring);

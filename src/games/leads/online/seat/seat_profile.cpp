@@ -49,9 +49,10 @@ SeatProfile::SeatProfile(Node& node, SeatBinding seatBinding, OnlinePlayerVisual
   if (binding.GlobalPlayerRef) visual.seat.nameText.SetText(binding.GlobalPlayerRef->FirstWord());
 
   const int seat = binding.IndexInPlayerPool;
-  rooms.On<calls::PlayerProfileSync>(*this, [this, seat](const calls::PlayerProfileSync& call, const RoomPlayer& sender) {
-    if (call.seat == seat) PlayerProfileSync(call, sender);
-  });
+  rooms.On<calls::PlayerProfileSync>(*this,
+                                     [this, seat](const calls::PlayerProfileSync& call, const RoomPlayer& sender) {
+                                       if (call.seat == seat) PlayerProfileSync(call, sender);
+                                     });
   rooms.On<calls::PlayerFrameSync>(*this, [&visual, seat](const calls::PlayerFrameSync& call) {
     if (call.seat == seat) visual.KeepFrame(call.frameIndex);
   });
@@ -125,7 +126,8 @@ void SeatProfile::GetBotInfo() {
 void SeatProfile::SendBotProfile(std::string name, std::string picture, int flag) {
   const HazariPlayersCountryFlag& store = *HazariPlayersCountryFlag::Instance();
   if (ParseInt(picture) > std::ssize(store.AvatarUrls)) picture = std::to_string(binding.description.botStandInAvatar);
-  SendProfile(std::move(name), std::move(picture), flag, GetRandom().Range(0, static_cast<int>(store.FramesUrl.size())));
+  SendProfile(std::move(name), std::move(picture), flag,
+              GetRandom().Range(0, static_cast<int>(store.FramesUrl.size())));
 }
 
 void SeatProfile::SendProfile(std::string name, std::string picture, int flag, int frameIndex) {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t kShortestRobotName = 5;
 
-bool IsRobotName(const std::string& name) { return CountCharacters(name) >= kShortestRobotName && name.ends_with("Bot"); }
+bool IsRobotName(const std::string& name) {
+  return CountCharacters(name) >= kShortestRobotName && name.ends_with("Bot");
+}
 
 }  // namespace
 
