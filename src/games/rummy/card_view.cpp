@@ -9,9 +9,10 @@ constexpr float kBounceSeconds = 0.1f;
 constexpr PlateStyle kJokerDisc{
     .top = Rgb(0x9b5cf0), .bottom = Rgb(0x5521a8), .radius = kRound, .border = theme::kGold, .borderWidth = 2};
 
-// Under the index, where the next card of a hand does not cover it.
-Node& AddJokerMark(Node& face) {
-  Plate& disc = AddPlate(face, "joker_mark", At(-31, -20, 36, 36), kJokerDisc);
+// Under the index, where the next card of a hand does not cover it. A printed joker has its name there.
+Node& AddJokerMark(Node& face, IndianRummyCard card) {
+  const Vec2 where = card.IsPrintedJoker() ? Vec2(32, 54) : Vec2(-31, -20);
+  Plate& disc = AddPlate(face, "joker_mark", At(where, {36, 36}), kJokerDisc);
   AddImage(disc, "star", Filling(6), "icons/star").SetTint(theme::kGoldTop);
   return disc;
 }
@@ -19,7 +20,7 @@ Node& AddJokerMark(Node& face) {
 }  // namespace
 
 CardView::CardView(Node& parent, std::string name, IndianRummyCard card)
-    : CardVisual(parent, std::move(name), card.Face()), record(card), jokerIcon(AddJokerMark(Front())) {
+    : CardVisual(parent, std::move(name), card.Face()), record(card), jokerIcon(AddJokerMark(Front(), card)) {
   SetCardStyle(CardStyle::SIMPLE);
   ShowCard(false);
 }
