@@ -55,6 +55,9 @@ class GiftManager : public Singleton<GiftManager> {
   bool panelOpen = false;
 };
 
+using HazariGiftManager = GiftManager;
+using NineCardGiftManager = GiftManager;
+
 // Gifts that are paid from the wallet. Each seat's gift button opens the panel once the table shows that button. For a
 // balance on screen, listen to the wallet.
 GiftManager& AddGifts(Node& root, const GiftSeats& seats);

@@ -19,6 +19,8 @@ class BulbRow : public Node {
   std::vector<Handle<Plate>> scoreBulbs;
 };
 
+using NinecardMpBulbController = BulbRow;
+
 // In the place of the seat's amount.
 BulbRow& AddBulbRow(SeatView& seat, int leadCount);
 

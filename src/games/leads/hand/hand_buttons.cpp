@@ -1,6 +1,7 @@
 #include "games/leads/hand/hand_buttons.hpp"
 
 #include "engine/ui/widgets.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -13,12 +14,13 @@ constexpr float kHeight = 50;
 HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
   Node& bar = AddGroup(parent, "hand_buttons");
   return {.bar = bar,
-          .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, "Undo"),
+          .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, Caption{"Undo", "আগের মতো"}),
           .sort = AddButton(bar, "sort", At(-91, kY, 150, kHeight), theme::kSecondary),
-          .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, "Group"),
+          .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, Caption{"Group", "গ্রুপ"}),
           .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary,
-                            style.waitsForOthers ? "Ready" : "Play"),
-          .hint = AddButton(bar, "hint", At(381, kY, 130, kHeight), theme::kPositive, "Hint").SetIcon("icons/bulb")};
+                            style.waitsForOthers ? Caption{"Ready", "প্রস্তুত"} : Caption{"Play", "খেলুন"}),
+          .hint = AddButton(bar, "hint", At(381, kY, 130, kHeight), theme::kPositive, Caption{"Hint", "ইঙ্গিত"})
+                      .SetIcon("icons/bulb")};
 }
 
 void HandButtons::ShowNextSort(SortType type) const {

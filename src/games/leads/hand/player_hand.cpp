@@ -39,24 +39,9 @@ PlayerHand::PlayerHand(Node& node, const LeadGame& game, const HandPlaces& place
 }
 
 void PlayerHand::ListenToButtons() {
-  buttons.sort.OnClick(*this, [this] {
-    PlayTableSound(TableSound::CARD_SORT);
-    editor.Sort();
-    ShowHand();
-    sorted.Raise();
-  });
-  buttons.group.OnClick(*this, [this] {
-    PlayTableSound(TableSound::CARD_SORT);
-    const Cards before = editor.Row();
-    editor.Group();
-    ShowHand();
-    if (editor.Row() == before) hand.UpdateRevealedCardPosition(false, kLowerInPlaceSeconds, false);
-    grouped.Raise();
-  });
-  buttons.undo.OnClick(*this, [this] {
-    editor.Undo();
-    ShowHand();
-  });
+  buttons.sort.OnClick(*this, [this] { SortButtonTask(); });
+  buttons.group.OnClick(*this, [this] { OnGroupButtonClicked(); });
+  buttons.undo.OnClick(*this, [this] { OnUndoButtonClicked(); });
   buttons.hint.OnClick(*this, [this] {
     editor.ApplyBestCombo(hand.game);
     ShowHand();
@@ -65,6 +50,27 @@ void PlayerHand::ListenToButtons() {
     Ready();
     playPressed.Raise();
   });
+}
+
+void PlayerHand::SortButtonTask() {
+  PlayTableSound(TableSound::CARD_SORT);
+  editor.Sort();
+  ShowHand();
+  sorted.Raise();
+}
+
+void PlayerHand::OnGroupButtonClicked() {
+  PlayTableSound(TableSound::CARD_SORT);
+  const Cards before = editor.Row();
+  editor.Group();
+  ShowHand();
+  if (editor.Row() == before) hand.UpdateRevealedCardPosition(false, kLowerInPlaceSeconds, false);
+  grouped.Raise();
+}
+
+void PlayerHand::OnUndoButtonClicked() {
+  editor.Undo();
+  ShowHand();
 }
 
 void PlayerHand::Deal(const Cards& cards) {

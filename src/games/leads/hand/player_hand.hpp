@@ -49,6 +49,9 @@ class PlayerHand : public Component {
 
   Routine DealIn();
   void ListenToButtons();
+  void SortButtonTask();
+  void OnGroupButtonClicked();
+  void OnUndoButtonClicked();
   void ListenToCards();
   int PlaceOf(const CardVisual& view) const;
   void PickUp(CardVisual& view);

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.25f;
+constexpr Vec2 kFlagPlace{27, -32};
 constexpr Vec2 kFlagSize{27, 18};
+constexpr char kVoiceActive[] = "icons/mic";
 
 Plate& AddVoiceRing(SeatView& seat) {
   const PlateStyle look{
@@ -18,8 +20,13 @@ Plate& AddVoiceRing(SeatView& seat) {
   return Hidden(ring);
 }
 
-// On the frame, just above the name and clear of the buttons.
-Image& AddFlag(SeatView& seat) { return Hidden(AddImage(seat, "flag", At({0, -33}, kFlagSize))); }
+// On the frame's lower edge, on the mute button's side.
+Image& AddFlag(SeatView& seat) {
+  const float side = seat.giftButton.Position().x < 0 ? 1 : -1;
+  Image& flag = AddImage(seat, "flag", At(kFlagPlace * Vec2(side, 1), kFlagSize)).SetCornerRadius(3);
+  AddPlate(flag, "rim", Filling(-1), theme::Ring(kWhite, 1.5f, 4));
+  return Hidden(flag);
+}
 
 }  // namespace
 
@@ -56,7 +63,7 @@ void OnlinePlayerVisual::KeepFrame(int frameIndex) {
 void OnlinePlayerVisual::ShowSpeaking(bool speaking) {
   if (!speaking) return ShowMuted(false);
   if (AudioEnergyVisualizer.IsActive()) return;
-  widgets.muteButton.SetIcon("icons/mic");
+  widgets.muteButton.SetIcon(kVoiceActive);
   AudioEnergyVisualizer.SetActive(true);
   lastVoiceCoroutine = StartRoutine(PulseVoice());
 }

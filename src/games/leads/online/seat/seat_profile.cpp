@@ -124,6 +124,7 @@ void SeatProfile::GetBotInfo() {
 }
 
 void SeatProfile::SendBotProfile(std::string name, std::string picture, int flag) {
+  // The stand-in is chosen here, so that every screen shows the same one.
   const HazariPlayersCountryFlag& store = *HazariPlayersCountryFlag::Instance();
   if (ParseInt(picture) > std::ssize(store.AvatarUrls)) picture = std::to_string(binding.description.botStandInAvatar);
   SendProfile(std::move(name), std::move(picture), flag,

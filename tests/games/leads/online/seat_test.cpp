@@ -1,0 +1,140 @@
+#include "account/profile/faces.hpp"
+#include "games/leads/online/seat/seat_profile.hpp"
+#include "support/online_table_fixture.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::Ge;
+using testing::Le;
+
+class OnlineSeat : public OnlineTableTest {
+ protected:
+  SeatView& Seat(int position) { return static_cast<SeatView&>(driver->Get("seat_" + std::to_string(position))); }
+  std::string NameAt(int position) { return Seat(position).nameText.Text(); }
+  bool TimerShows(int position) { return AtSeat(position, "timer").IsActive(); }
+  Cards CardsOnScreen() {
+    Cards cards;
+    for (const Sight& sight : driver->Look()) {
+      if (!sight.name.starts_with("card:")) continue;
+      if (const auto card = ParseCard(sight.name.substr(5))) cards.push_back(*card);
+    }
+    return cards;
+  }
+  void NameBots(RoomClient& master) {
+    master.SetProperties({{"Bot0Name", "Nusrat Jahan"}, {"Bot0Pic", "7"}, {"Bot1Name", "Tanvir"}, {"Bot1Pic", "900"}});
+    driver->Wait(0.2);
+  }
+};
+
+TEST_F(OnlineSeat, TheTimerRunsOutAndTheHandGoesOnceAsItStands) {
+  Gather(GameType::NINE_CARD, 2);
+  Tracked listener;
+  std::vector<Cards> sent;
+  Rooms().On<events::HandReady>(listener, [&](const auto& hand) {
+    if (hand.seat == 0) sent.push_back(hand.cards);
+  });
+  OpenTable();
+  mates.front().StartTable();
+
+  Await(10, [&] { return TimerShows(0); });
+  EXPECT_EQ(NumberAt(0, "seconds"), 35);
+  EXPECT_FALSE(TimerShows(1)) << "that seat was ready before its timer was due";
+  EXPECT_EQ(Seat(1).badge.label.Text(), "Ready");
+  EXPECT_EQ(Seat(0).badge.label.Text(), "Sorting");
+  driver->Wait(1.1);
+  EXPECT_EQ(NumberAt(0, "seconds"), 34);
+  driver->TapWhenReady(3, "Value Sort");
+  driver->Wait(0.5);
+  Cards expected = CardsOnScreen();
+  ArrangeForReady(kNineCard, expected);
+
+  Await(40, [&] { return !records.empty(); });
+  EXPECT_THAT(sent, testing::ElementsAre(expected));
+  EXPECT_FALSE(TimerShows(0));
+  EXPECT_FALSE(driver->CanTap("sort"));
+
+  Await(40, [&] { return driver->CanTap("play"); });
+  EXPECT_EQ(driver->TextOf("sort"), "Color Sort") << "the kind of sort is carried from deal to deal";
+}
+
+TEST_F(OnlineSeat, AHandThatTheServerPlayedOtherwiseIsRedrawnWithAToast) {
+  SitDown(GameType::HAZARI, 2, 1);
+  Await(10, [&] { return driver->CanTap("play"); });
+  // The server keeps the first hand that it gets from a seat.
+  Cards played = CardsOnScreen();
+  ArrangeForReady(kHazari, played);
+  std::swap(played[0], played[1]);
+  Rooms().Raise(events::HandReady{1, played});
+  PressReady();
+
+  driver->Until(1, "Cards can't sync properly");
+  EXPECT_EQ(CardsOnScreen(), played);
+}
+
+TEST_F(OnlineSeat, ComputerSeatsKeepTheirNamesAndALeaverBecomesARobot) {
+  Gather(GameType::HAZARI, 2, 1);
+  NameBots(mates.front().rooms);
+  // The master goes before either table has loaded.
+  mates.front().rooms.LeaveRoom();
+  OpenTable();
+  Await(15, [&] { return driver->CanTap("play"); });
+
+  EXPECT_EQ(NameAt(1), "Nusrat");
+  EXPECT_EQ(NameAt(2), "Tanvir");
+  EXPECT_EQ(Seat(2).picture.GetSprite().art, "avatars/28");
+  EXPECT_THAT(NameAt(3), EndsWith("Bot"));
+  driver->Tap(AtSeat(3, "profile_button"));
+  EXPECT_FALSE(driver->Shows("player_info_panel"));
+}
+
+TEST_F(OnlineSeat, ANewMasterSpeaksForTheSeatsThatTheLastOneLeftEmpty) {
+  Gather(GameType::NINE_CARD, 3, 2);
+  OpenTable();
+  mates.back().rooms.LeaveRoom();
+  driver->Wait(0.3);
+  EXPECT_FALSE(driver->Shows("left the room")) << "only the master is told";
+  mates.front().rooms.LeaveRoom();
+  driver->Until(1, "Mate0 left the room");
+
+  std::vector<std::string> names;
+  for (int position : {1, 2, 3}) EXPECT_THAT(names.emplace_back(NameAt(position)), EndsWith("Bot"));
+  Await(20, [&] { return driver->CanTap("play"); });
+  EXPECT_EQ((std::vector{NameAt(1), NameAt(2), NameAt(3)}), names);
+}
+
+TEST_F(OnlineSeat, APeersProfileIsShownAsFarAsItIsUsable) {
+  SitDown(GameType::HAZARI, 2);
+  const auto receive = [&](RoomCall call) {
+    mates.front().rooms.Send(std::move(call));
+    driver->Wait(0.2);
+  };
+  for (const char* picture : {"", "file:///etc/passwd", "art:../../secret"}) {
+    receive(calls::PlayerProfileSync{.seat = 1, .playerName = "Someone", .profilePic = "4"});
+    receive(calls::PlayerProfileSync{.seat = 1, .playerName = "  Mitu\tAkter", .profilePic = picture});
+    EXPECT_EQ(NameAt(1), "Mitu");
+    EXPECT_EQ(Seat(1).picture.GetSprite().art, kDefaultAvatar);
+  }
+  receive(calls::PlayerProfileSync{.seat = 1, .playerName = "", .profilePic = "53"});
+  EXPECT_EQ(NameAt(1), "Mitu");
+  EXPECT_THAT(Seat(1).picture.GetSprite().art, testing::MatchesRegex("avatars/[2-9]"));
+
+  for (int frame : {999, 3, 5}) receive(calls::PlayerFrameSync{.seat = 1, .frameIndex = frame});
+  EXPECT_EQ(Seat(1).frame.GetSprite().art, "frames/3");
+}
+
+TEST(MadeUpBotInfo, StaysWithinWhatARegularCouldHave) {
+  Random random(1);
+  for (int draw = 0; draw < 500; ++draw) {
+    const calls::PlayerInfoSync info = MadeUpBotInfo(kHazariSeat, random);
+    ASSERT_THAT(info.matchCount, AllOf(Ge(25), Le(249)));
+    ASSERT_THAT(info.matchWinCount, AllOf(Ge(info.matchCount / 3), Le(info.matchCount - 1)));
+    ASSERT_THAT(info.playerLikeCount, AllOf(Ge(10), Le(99)));
+    ASSERT_EQ(info.playerHandPlayedCount, 3 * info.matchCount);
+  }
+}
+
+}  // namespace
+}  // namespace orlimar::leads
