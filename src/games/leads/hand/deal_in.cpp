@@ -19,17 +19,16 @@ void MoveUnlessHeld(const LeadHand& hand, const Handle<CardVisual>& view, Vec2 p
   if (view != hand.heldCard) view->GlideTo(position, seconds);
 }
 
-// Takes a step for each card, `interval` apart. On one time line, the frames' rounding does not add up as in a loop.
-Sequence OneByOne(LeadHand& hand, const CardViews& views, float interval, std::function<void(int, CardVisual&)> step) {
-  const Sequence steps(hand);
+}  // namespace
+
+Sequence OneByOne(StageObject& owner, const CardViews& views, float interval, std::function<void(int, CardVisual&)> step) {
+  const Sequence steps(owner);
   for (int index = 0; index < std::ssize(views); ++index) {
     steps.AppendCallback(views[index]->Guard([step, index, view = views[index]] { step(index, *view); }));
     steps.AppendInterval(interval);
   }
   return steps;
 }
-
-}  // namespace
 
 Routine RiseAndPutDown(LeadHand& hand) {
   co_await Seconds(kPauseBeforeRise);

@@ -1,0 +1,68 @@
+#include "games/leads/classic/cards/classic_emoji_panel.hpp"
+
+#include "kit/chat/emoji_visual.hpp"
+#include "services/analytics/custom_event_sys.hpp"
+
+namespace orlimar::leads {
+namespace {
+
+constexpr float kAnswerDelay = 1.5f;
+
+struct Emote {
+  std::string_view name;
+  int eventNumber;
+  std::string_view answer;
+};
+constexpr std::array<Emote, 4> kEmotes{{{kAngry, 1, kWink}, {kCry, 2, kLaugh}, {kLaugh, 3, kAngry}, {kWink, 4, kAngry}}};
+
+const Emote* FindEmote(std::string_view name) {
+  const auto found = std::ranges::find(kEmotes, name, &Emote::name);
+  return found == kEmotes.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+ClassicEmojiPanel::ClassicEmojiPanel(Node& node, CornerButtons& corners, EmoteAnswers answers,
+                                     std::function<int()> uniqueId)
+    : Component(node),
+      answers(answers),
+      uniqueId(std::move(uniqueId)),
+      emojiRemoverBtn(Hidden(AddGroup(corners, "emoji_remover"))),
+      panel(AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight),
+                          [this](const std::string& emote) { Send(emote); })) {
+  emojiRemoverBtn.SetSiblingIndex(0);
+  emojiRemoverBtn.Events().clicked.Connect(*this, [this](const Pointer&) { HidePanel(); });
+  corners.AddBelowSettings("emoji", "icons/emote").OnClick(*this, [this] { ShowPanel(); });
+}
+
+void ClassicEmojiPanel::ShowPanel() {
+  panel.ShowPanel();
+  emojiRemoverBtn.SetActive(panel.IsShown());
+}
+
+void ClassicEmojiPanel::HidePanel() {
+  panel.HidePanel();
+  emojiRemoverBtn.SetActive(false);
+}
+
+bool ClassicEmojiPanel::CloseIfShown() {
+  if (!panel.IsShown()) return false;
+  HidePanel();
+  return true;
+}
+
+void ClassicEmojiPanel::Send(const std::string& emote) {
+  if (uniqueId) CustomEventSys::EmoteClickEvent(FindEmote(emote)->eventNumber, uniqueId());
+  EmojiVisual::Instance()->ShowPlayerEmojiAnimation(emote);
+  AiReactionOfPlayerEmoji(emote);
+  HidePanel();
+}
+
+void ClassicEmojiPanel::AiReactionOfPlayerEmoji(std::string_view playerReaction) {
+  const Emote* emote = FindEmote(playerReaction);
+  if (!emote || GetRandom().Range(0, answers.oneIn) != 0) return;
+  const int whichAiWillGiveReaction = GetRandom().Range(0, answers.bubbleCount);
+  After(kAnswerDelay, [=] { EmojiVisual::Instance()->ShowAiEmojiAnimation(whichAiWillGiveReaction, emote->answer); });
+}
+
+}  // namespace orlimar::leads
