@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/utility_scene.hpp"
+#include "games/leads/classic/classic_scenes.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
 #include "games/leads/online/online_scenes.hpp"
 #include "games/rummy/rummy_scene.hpp"
@@ -14,6 +15,8 @@ namespace orlimar {
 void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kSplash, BuildSplashScene);
   scenes.Register(scene::kUtility, [](Node& root) { BuildUtilityScene(root, Launch::kFirstScene); });
+  scenes.Register(scene::kHazariClassic, BuildHazariClassicScene);
+  scenes.Register(scene::kNineCardClassic, BuildNineCardClassicScene);
   scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
   scenes.Register(scene::kRummy, BuildRummyScene);

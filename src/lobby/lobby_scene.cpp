@@ -3,6 +3,7 @@
 #include "account/invitations/private_table.hpp"
 #include "account/xp/level_bar.hpp"
 #include "kit/panels/basic_settings_panel.hpp"
+#include "lobby/doors/classic_doors.hpp"
 #include "lobby/hub/lobby_hub.hpp"
 #include "lobby/lobby_remote_config.hpp"
 #include "lobby/lobby_ui_manager.hpp"
@@ -18,7 +19,11 @@ namespace {
 
 void AddSettings(Node& root, Button& opener) {
   auto& settings = root.AddComponent<BasicSettingsPanel>();
-  WithClick(opener).OnClick(settings, [&settings] { settings.LoadSettingsPanel(); });
+  auto& classicDoors = root.AddComponent<ClassicDoors>(settings.view);
+  WithClick(opener).OnClick(settings, [&settings, &classicDoors] {
+    classicDoors.ShowCosts();
+    settings.LoadSettingsPanel();
+  });
 }
 
 // A button whose address is not in the settings would do nothing, so it is left out.

@@ -2,6 +2,7 @@
 
 #include "kit/chat/emoji_visual.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "services/language/interface_texts.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -54,11 +55,21 @@ Routine LeadDisplay::PointAt(int seat) {
   HideIndicator();
 }
 
+void LeadDisplay::TurnPointer(int seat, float growSeconds) {
+  GrowIndicator(seat, kArrowScale, kArrowDelay, growSeconds);
+  pointing.Stop();
+  pointing = After(kArrowDelay + growSeconds + kArrowShownSeconds, [this] { HideIndicator(); });
+}
+
 Tween LeadDisplay::GrowIndicator(int seat, float scale, float delay) {
+  return GrowIndicator(seat, scale, delay, kArrowGrowSeconds);
+}
+
+Tween LeadDisplay::GrowIndicator(int seat, float scale, float delay, float seconds) {
   winningIndicator.SetRotation(kArrowAngles.at(seat));
   winningIndicator.SetScale(0);
   winningIndicator.SetActive(true);
-  return ScaleTo(winningIndicator, scale, kArrowGrowSeconds).Delay(delay).Ease(ease::OutBack);
+  return ScaleTo(winningIndicator, scale, seconds).Delay(delay).Ease(ease::OutBack);
 }
 
 void LeadDisplay::ShowGlow(int seat, int cardCount) {
@@ -74,6 +85,11 @@ void LeadDisplay::PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_
 }
 
 void LeadDisplay::ShowComboName(int seat, std::string_view winningComboName) { NameCombo(seat, winningComboName, 0); }
+
+void LeadDisplay::ShowComboInOwnLanguage(int seat, std::string_view winningComboName) {
+  PlayerPerHandWinningComboTextFadeInAnim(seat, winningComboName);
+  InterfaceTexts::SettingComboText(winningComboName, comboText);
+}
 
 void LeadDisplay::NameCombo(int seat, std::string_view name, float fadeInSeconds) {
   comboText.SetText(std::string(name));
@@ -95,6 +111,11 @@ void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
   FloatPoints(seat, score, kPointsRise, kPointsRiseSeconds, kPointsDelay);
   points.SetScale(0);
   ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
+}
+
+void LeadDisplay::PlayerPerHandWinningAmountTextAnim(int seat, int score, float seconds) {
+  LocalDigits(points);
+  FloatPoints(seat, score, kPointsRise, seconds);
 }
 
 void LeadDisplay::FloatPoints(int seat, int score, float rise, float seconds, float delay) {

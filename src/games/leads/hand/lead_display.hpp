@@ -27,7 +27,13 @@ class LeadDisplay : public Node {
   // The same without the pop and the pause. A negative rise sinks.
   void FloatPoints(int seat, int score, float rise, float seconds, float delay = 0);
 
+  // The classic tables' forms: a silent arrow that nobody reacts to, and words and digits in the player's language.
+  void TurnPointer(int seat, float growSeconds);
+  void ShowComboInOwnLanguage(int seat, std::string_view winningComboName);
+  void PlayerPerHandWinningAmountTextAnim(int seat, int score, float seconds);
+
  private:
+  Tween GrowIndicator(int seat, float scale, float delay, float seconds);
   Routine PointAt(int seat);
   void NameCombo(int seat, std::string_view name, float fadeInSeconds);
   Routine FadeComboInAndOut(float fadeInSeconds);

@@ -17,14 +17,18 @@ Vec2 BubbleTip(int seat) { return kFourSeats.at(seat) + kBubbleTips.at(seat); }
 
 LeadSeats AddLeadSeats(Node& root) {
   LeadSeats seats;
-  std::vector<ChatVisual*> bubbles;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     seats[seat] = AddSeat(root, "seat_" + std::to_string(seat), kFourSeats[seat], kBadgeSides[seat]);
     LocalDigits(seats[seat]->amountText);
-    bubbles.push_back(&AddChatVisual(root, BubbleTip(seat)));
   }
-  root.AddComponent<EmojiVisual>(*bubbles.front(), std::vector(bubbles.begin() + 1, bubbles.end()));
+  AddBubbles(root, std::array{0, 1, 2, 3});
   return seats;
+}
+
+void AddBubbles(Node& root, std::span<const int> places) {
+  std::vector<ChatVisual*> bubbles;
+  for (const int place : places) bubbles.push_back(&AddChatVisual(root, BubbleTip(place)));
+  root.AddComponent<EmojiVisual>(*bubbles.front(), std::vector(bubbles.begin() + 1, bubbles.end()));
 }
 
 Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {

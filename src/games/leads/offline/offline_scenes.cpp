@@ -1,7 +1,7 @@
 #include "games/leads/offline/offline_scenes.hpp"
 
-#include "account/xp/xp_system.hpp"
 #include "games/leads/dressing/dressing.hpp"
+#include "games/leads/hand/table_deck.hpp"
 #include "games/leads/offline/hazari_scoreboard.hpp"
 #include "games/leads/offline/match_loop.hpp"
 #include "games/leads/offline/nine_card_scoreboard.hpp"
@@ -11,27 +11,14 @@
 #include "services/scenes/scene_loader.hpp"
 
 namespace orlimar {
-namespace {
 
 using namespace leads;
-
-DealFacts CurrentDealFacts() {
-  return {.isFirstLaunch = SceneLoader::Instance()->IsFirstLaunch,
-          .isFirstMatch = XP_System::Instance()->IsFirstMatch(),
-          .isPaidTable = kOfflineHazari.Cost() != 0};
-}
-
-void EndFirstLaunch() {
-  if (const auto loader = SceneLoader::Instance()) loader->IsFirstLaunch = false;
-}
-
-}  // namespace
 
 void BuildHazariOfflineScene(Node& root) {
   const OfflineTable table = BuildOfflineTable(root, kOfflineHazari, SceneLoader::Instance()->IsFirstLaunch);
   root.AddComponent<OfflineUiManager>(table);
   auto& game = root.AddComponent<OfflineGame>(
-      table, std::make_unique<HazariDeck>(root.GetRandom(), CurrentDealFacts, EndFirstLaunch));
+      table, MakeHazariDeck(root.GetRandom()));
   auto& scoreboard = root.AddComponent<HazariOfflineScoreboard>(table, game);
   auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
   if (table.isDressed) AddHazariDressing(table, loop, scoreboard);

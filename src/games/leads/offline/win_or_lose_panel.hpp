@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/leads/hand/lead_seats.hpp"
-#include "games/leads/offline/result_board.hpp"
+#include "games/leads/hand/result_board.hpp"
 
 namespace orlimar::leads {
 

@@ -1,5 +1,6 @@
 #include "games/leads/classic/cards/card_view_settings.hpp"
 
+#include "games/leads/classic/hazari_constants.hpp"
 #include "base/log.hpp"
 #include "kit/match/game_analytics.hpp"
 #include "services/settings/player_settings.hpp"
@@ -25,8 +26,8 @@ HazariSettingsPanel::HazariSettingsPanel(Node& node, SettingsView& settings, Cla
       cards(cards),
       divisionSettingBtn(settings.AddAction("view_split", {"Cards in groups", "দলে সাজানো তাস"}, "icons/sort")),
       roundSettingBtn(settings.AddAction("view_round", {"Cards in a fan", "পাখার মতো তাস"}, "icons/cards")) {
-  divisionSettingBtn.OnClick(*this, [this] { Choose(CardViewOptions::SPLIT, "hazari_view_changed_split"); });
-  roundSettingBtn.OnClick(*this, [this] { Choose(CardViewOptions::ROUND, "hazari_view_changed_round"); });
+  divisionSettingBtn.OnClick(*this, [this] { Choose(CardViewOptions::SPLIT, HazariConstants::VIEW_CHANGED_SPLIT); });
+  roundSettingBtn.OnClick(*this, [this] { Choose(CardViewOptions::ROUND, HazariConstants::VIEW_CHANGED_ROUND); });
 }
 
 void HazariSettingsPanel::OnCreate() {

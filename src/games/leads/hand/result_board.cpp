@@ -1,4 +1,4 @@
-#include "games/leads/offline/result_board.hpp"
+#include "games/leads/hand/result_board.hpp"
 
 #include "games/leads/hand/panel_slide.hpp"
 #include "services/language/caption.hpp"
@@ -40,8 +40,12 @@ ResultBoard::ResultBoard(Node& parent, std::string name)
 
 void ResultBoard::SetVerdict(bool isPlayerWin) {
   scoreBoardTitle.SetText(isPlayerWin ? "You Win" : "You Lose");
-  rays.SetActive(isPlayerWin);
-  trophy.SetActive(isPlayerWin);
+  ShowTrophy(isPlayerWin);
+}
+
+void ResultBoard::ShowTrophy(bool shown) {
+  rays.SetActive(shown);
+  trophy.SetActive(shown);
 }
 
 void ResultBoard::HideButtons() {

@@ -12,6 +12,7 @@ class ResultBoard : public Dialog {
 
   // "You Win", with a trophy, or "You Lose".
   void SetVerdict(bool isPlayerWin);
+  void ShowTrophy(bool shown);
   void HideButtons();
   void Show(float dimming, float fadeSeconds);
   // It takes no taps from the moment it starts to leave.
@@ -24,6 +25,8 @@ class ResultBoard : public Dialog {
  private:
   Image& rays;
   Image& trophy;
+
+ protected:
   Label& scoreBoardTitle;
 };
 
