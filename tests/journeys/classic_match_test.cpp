@@ -140,7 +140,8 @@ TEST_F(ClassicMatch, NineCardStakesEveryGameAndKeepsTheDrawnPot) {
   EXPECT_EQ(CountOf("nine_card_match_loose"), endings[1] + endings[2]);
   EXPECT_EQ(CountOf("nine_card_match_draw"), endings[-1]);
   const auto dealt = std::get<std::string>(Reported("ninecard_classic_distributed_card", "player1Cards"));
-  EXPECT_EQ(std::ranges::count_if(dealt, [](char c) { return std::string_view("CDHS").find(c) != std::string::npos; }), 9);
+  EXPECT_EQ(std::ranges::count_if(dealt, [](char c) { return std::string_view("CDHS").find(c) != std::string::npos; }),
+            9);
 }
 
 TEST_F(ClassicMatch, TheButtonsTurnAwayAShortWallet) {

@@ -40,7 +40,8 @@ ClassicDoors::ClassicDoors(Node& root, SettingsView& settings)
 
 void ClassicDoors::ShowCosts() {
   SetCaption(hazari, Caption{"Classic Hazari · {}", "ক্লাসিক হাজারি · {}"}.With(ChosenCost(GameType::HAZARI)));
-  SetCaption(nineCard, Caption{"Classic Nine Card · {}", "ক্লাসিক নাইন কার্ড · {}"}.With(ChosenCost(GameType::NINE_CARD)));
+  SetCaption(nineCard,
+             Caption{"Classic Nine Card · {}", "ক্লাসিক নাইন কার্ড · {}"}.With(ChosenCost(GameType::NINE_CARD)));
 }
 
 }  // namespace orlimar

@@ -21,7 +21,8 @@ void MoveUnlessHeld(const LeadHand& hand, const Handle<CardVisual>& view, Vec2 p
 
 }  // namespace
 
-Sequence OneByOne(StageObject& owner, const CardViews& views, float interval, std::function<void(int, CardVisual&)> step) {
+Sequence OneByOne(StageObject& owner, const CardViews& views, float interval,
+                  std::function<void(int, CardVisual&)> step) {
   const Sequence steps(owner);
   for (int index = 0; index < std::ssize(views); ++index) {
     steps.AppendCallback(views[index]->Guard([step, index, view = views[index]] { step(index, *view); }));

@@ -6,7 +6,8 @@
 namespace orlimar::leads {
 
 // Takes a step for each card, `interval` apart. On one time line, the frames' rounding does not add up as in a loop.
-Sequence OneByOne(StageObject& owner, const CardViews& views, float interval, std::function<void(int, CardVisual&)> step);
+Sequence OneByOne(StageObject& owner, const CardViews& views, float interval,
+                  std::function<void(int, CardVisual&)> step);
 
 // The face-down stack rises, and is put down card by card, the last card first.
 Routine RiseAndPutDown(LeadHand& hand);

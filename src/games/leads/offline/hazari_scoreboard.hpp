@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/leads/offline/offline_scoreboard.hpp"
 #include "games/leads/hand/result_board.hpp"
+#include "games/leads/offline/offline_scoreboard.hpp"
 
 namespace orlimar::leads {
 

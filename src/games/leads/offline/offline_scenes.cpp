@@ -17,8 +17,7 @@ using namespace leads;
 void BuildHazariOfflineScene(Node& root) {
   const OfflineTable table = BuildOfflineTable(root, kOfflineHazari, SceneLoader::Instance()->IsFirstLaunch);
   root.AddComponent<OfflineUiManager>(table);
-  auto& game = root.AddComponent<OfflineGame>(
-      table, MakeHazariDeck(root.GetRandom()));
+  auto& game = root.AddComponent<OfflineGame>(table, MakeHazariDeck(root.GetRandom()));
   auto& scoreboard = root.AddComponent<HazariOfflineScoreboard>(table, game);
   auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
   if (table.isDressed) AddHazariDressing(table, loop, scoreboard);

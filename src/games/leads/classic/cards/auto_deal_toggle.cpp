@@ -1,7 +1,7 @@
 #include "games/leads/classic/cards/auto_deal_toggle.hpp"
 
-#include "games/leads/classic/hazari_constants.hpp"
 #include "games/leads/classic/cards/classic_buttons.hpp"
+#include "games/leads/classic/hazari_constants.hpp"
 #include "kit/match/game_analytics.hpp"
 #include "services/language/caption.hpp"
 
@@ -24,7 +24,8 @@ AutoDealToggle::AutoDealToggle(Node& node, const ClassicStyle& style)
 
 void AutoDealToggle::OnAutoDealToggle(bool flag) {
   label.SetOpacity(flag ? 1 : kOffOpacity);
-  if (style.reportsAutoDeal) GameAnalytics::LogEvents(flag ? HazariConstants::AUTO_DEAL_ON : HazariConstants::AUTO_DEAL_OFF);
+  if (style.reportsAutoDeal)
+    GameAnalytics::LogEvents(flag ? HazariConstants::AUTO_DEAL_ON : HazariConstants::AUTO_DEAL_OFF);
 }
 
 }  // namespace orlimar::leads

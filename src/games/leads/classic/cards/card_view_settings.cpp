@@ -1,7 +1,7 @@
 #include "games/leads/classic/cards/card_view_settings.hpp"
 
-#include "games/leads/classic/hazari_constants.hpp"
 #include "base/log.hpp"
+#include "games/leads/classic/hazari_constants.hpp"
 #include "kit/match/game_analytics.hpp"
 #include "services/settings/player_settings.hpp"
 

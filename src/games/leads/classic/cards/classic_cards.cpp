@@ -38,7 +38,8 @@ ClassicCards::ClassicCards(Node& node, const LeadGame& game)
       autoDealToggle(node.AddComponent<AutoDealToggle>(style)),
       CardHolderParents{&row.holder} {
   for (int seat = 1; seat < style.seatCount; ++seat) {
-    CardHolderParents.push_back(&Hidden(AddGroup(node, "hand_" + std::to_string(seat), At(style.PlacesOf(seat).pivot))));
+    CardHolderParents.push_back(
+        &Hidden(AddGroup(node, "hand_" + std::to_string(seat), At(style.PlacesOf(seat).pivot))));
   }
 }
 

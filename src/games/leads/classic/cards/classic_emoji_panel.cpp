@@ -13,7 +13,8 @@ struct Emote {
   int eventNumber;
   std::string_view answer;
 };
-constexpr std::array<Emote, 4> kEmotes{{{kAngry, 1, kWink}, {kCry, 2, kLaugh}, {kLaugh, 3, kAngry}, {kWink, 4, kAngry}}};
+constexpr std::array<Emote, 4> kEmotes{
+    {{kAngry, 1, kWink}, {kCry, 2, kLaugh}, {kLaugh, 3, kAngry}, {kWink, 4, kAngry}}};
 
 const Emote* FindEmote(std::string_view name) {
   const auto found = std::ranges::find(kEmotes, name, &Emote::name);

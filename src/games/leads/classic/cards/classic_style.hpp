@@ -46,7 +46,9 @@ struct ClassicStyle {
   ClassicCrumbs crumbs;
 
   // A table of three leaves the top place empty.
-  const HandPlaces& PlacesOf(int seat) const { return seat == seatCount - 1 ? kHandPlaces.back() : kHandPlaces.at(seat); }
+  const HandPlaces& PlacesOf(int seat) const {
+    return seat == seatCount - 1 ? kHandPlaces.back() : kHandPlaces.at(seat);
+  }
 };
 
 const ClassicStyle& ClassicStyleOf(const LeadGame& game);

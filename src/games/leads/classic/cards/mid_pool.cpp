@@ -25,7 +25,8 @@ MidPool::MidPool(Node& parent, std::string name, const ClassicStyle& style)
     : Node(parent, std::move(name)), style(style) {
   SetBlocksTouches(false);
   for (int seat = 0; seat < style.seatCount; ++seat) {
-    MidPoolHolderParents.push_back(&AddGroup(*this, "played_" + std::to_string(seat), At(style.PlacesOf(seat).playSpot)));
+    MidPoolHolderParents.push_back(
+        &AddGroup(*this, "played_" + std::to_string(seat), At(style.PlacesOf(seat).playSpot)));
     MidPoolHolderParents.back()->SetScale(kHolderZoom);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/seats/seat_view.hpp"
 #include "games/leads/hand/table_layout.hpp"
+#include "kit/seats/seat_view.hpp"
 #include "services/language/interface_texts.hpp"
 
 namespace orlimar::leads {

@@ -87,7 +87,9 @@ void HazariUiManager::ShowWinnerOfCurrentRound(const LeadResult& result, Action 
   table.display.TurnPointer(result.winner, kPointerGrowSeconds);
   table.display.ShowComboInOwnLanguage(result.winner, result.comboName);
   After(kWinnerShownSeconds, [this, result, callback = std::move(callback)] {
-    const auto showPoints = [this, result] { table.display.PlayerPerHandWinningAmountTextAnim(result.winner, result.score, pDelay); };
+    const auto showPoints = [this, result] {
+      table.display.PlayerPerHandWinningAmountTextAnim(result.winner, result.score, pDelay);
+    };
     table.cards.CardTakeAwayAnim(showPoints, callback);
   });
 }

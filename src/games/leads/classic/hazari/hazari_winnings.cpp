@@ -50,10 +50,10 @@ void HazariWinnings::CoinFlyByAnimation() {
   CoinFlight flight{.target = counter.CanvasPosition(), .waitsAfterScatter = true};
   for (int seat = 1; seat < kSeatCount; ++seat) flight.sources.push_back(seats[seat]->CanvasPosition());
   const int prize = ClassicHazariPrize(coinAmount);
-  flight.counter = {.label = counter,
-                    .start = coinAmount,
-                    .step = (prize - coinAmount) / flight.count,
-                    .finalValue = [prize] { return prize; }};
+  flight.counter = {
+      .label = counter, .start = coinAmount, .step = (prize - coinAmount) / flight.count, .finalValue = [prize] {
+        return prize;
+      }};
   coinSeq = FlyCoins(*this, std::move(flight));
 }
 

@@ -28,7 +28,7 @@ void ClassicRound::onAllHandCompleted() {
 
 void ClassicGame::DistributeCards() {
   const char* game = table.description.IsHazari() ? "Hazari" : "NineCard";
-  for (int seat = 0; Player* player : players) {
+  for (int seat = 0; Player * player : players) {
     LeaveCrumb(*this, fmt::format("{} :: DistributeCards , Player {}", game, seat));
     player->SetCards(DealHand(table.description.rules, ShuffledCards(), seat++));
   }

@@ -34,14 +34,16 @@ void ClassicPlayer::GetPlayingCards(const std::vector<RoundData>& previousRounds
 }
 
 Cards ClassicPlayer::TakeGroup(int lead) {
-  const auto end = myCards.begin() + std::min<std::ptrdiff_t>(table.description.rules.GroupSize(lead), std::ssize(myCards));
+  const auto end =
+      myCards.begin() + std::min<std::ptrdiff_t>(table.description.rules.GroupSize(lead), std::ssize(myCards));
   Cards group(myCards.begin(), end);
   myCards.erase(myCards.begin(), end);
   return group;
 }
 
 void ClassicPlayer::OnCardsPlayed(const Cards& playedCards, Callback finishCallback) {
-  table.cards.PlayCards(indexInPlayerPool, playedCards, std::move(finishCallback), table.description.IsHazari() ? 0 : kCloseUpDelay);
+  table.cards.PlayCards(indexInPlayerPool, playedCards, std::move(finishCallback),
+                        table.description.IsHazari() ? 0 : kCloseUpDelay);
 }
 
 void ClassicPlayerPool::InitAllPlayers() {

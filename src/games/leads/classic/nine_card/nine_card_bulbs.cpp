@@ -29,7 +29,7 @@ void NineCardBulbController::ShowBulbs() {
 }
 
 void NineCardBulbController::UpdateBulb(int winner) {
-  for (int seat = 0; UILightBulb& lights : m_AllLights) {
+  for (int seat = 0; UILightBulb & lights : m_AllLights) {
     seat++ == winner ? lights.TurnOnNextLight() : lights.TurnOffNextLight();
   }
 }

@@ -47,11 +47,12 @@ void NineCardScoreCardUI::MarkWinner(int seat) {
 }
 
 void NineCardScoreCardUI::OnCurrentGameEnd(int winnerIndex, Action callback) {
-  if (!Use<BackendClient>().IsOnline()) ShowToast("No internet connection. Coin can not save into cloud.", "NOINTERNET");
+  if (!Use<BackendClient>().IsOnline())
+    ShowToast("No internet connection. Coin can not save into cloud.", "NOINTERNET");
   VibrationSystem::Instance()->Vibrate(VibrationSystem::MEDIUM_SHORT);
-  SetCaption(m_GameOverPanel.heading, winnerIndex == kOwnSeat
-                                          ? Caption{"You Win!", "আপনি জিতেছেন!"}
-                                          : Caption{"{} Wins", "{} জিতেছেন"}.With(seats.at(winnerIndex)->nameText.Text()));
+  SetCaption(m_GameOverPanel.heading,
+             winnerIndex == kOwnSeat ? Caption{"You Win!", "আপনি জিতেছেন!"}
+                                     : Caption{"{} Wins", "{} জিতেছেন"}.With(seats.at(winnerIndex)->nameText.Text()));
   Stay(m_GameOverPanel, std::move(callback));
   mTimeLeftToRestart = kPanelSeconds;
   mGameOverPanelTicker.Reset();
