@@ -4,6 +4,7 @@
 #include "games/leads/classic/classic_scenes.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
 #include "games/leads/online/online_scenes.hpp"
+#include "games/poker/poker_scene.hpp"
 #include "games/rummy/rummy_scene.hpp"
 #include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
@@ -23,6 +24,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kHazariOnline, BuildHazariOnlineScene);
   scenes.Register(scene::kNineCardOnline, BuildNineCardOnlineScene);
   scenes.Register(scene::kLobby, BuildLobbyScene);
+  scenes.Register(scene::kPoker, BuildPokerScene);
 }
 
 }  // namespace orlimar

@@ -16,4 +16,7 @@ using orlimar::Remap;
 // Wraps a seat number that has run less than one lap past the last seat.
 constexpr int GetNextIndex(int value) { return value >= kSeatCount ? value - kSeatCount : value; }
 
+// For a value that is not negative.
+constexpr int RoundUpTo(int unit, int value) { return (value + unit - 1) / unit * unit; }
+
 }  // namespace orlimar::poker

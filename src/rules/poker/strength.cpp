@@ -120,4 +120,11 @@ float PassedCardEvaluation(HoleCards hole, std::span<const Card> shownBoard) {
   return ReturnPercentage(static_cast<float>(Score(hole, cards)), kLowestScore, kRoyalFlushScore);
 }
 
+int MeterPieces(float strength) {
+  constexpr float kRoundsUpAbove = 0.8f;
+  const float pieces = strength * (kMeterPieceCount - 1) + 1;
+  const int whole = static_cast<int>(pieces);
+  return std::min(whole + (pieces - static_cast<float>(whole) > kRoundsUpAbove ? 1 : 0), kMeterPieceCount);
+}
+
 }  // namespace orlimar::poker

@@ -16,4 +16,9 @@ float TwoCardEvaluation(HoleCards hole);
 // std::invalid_argument for any other number.
 float PassedCardEvaluation(HoleCards hole, std::span<const Card> shownBoard);
 
+inline constexpr int kMeterPieceCount = 5;
+
+// How many pieces of the player's meter a strength lights.
+int MeterPieces(float strength);
+
 }  // namespace orlimar::poker

@@ -1,0 +1,49 @@
+#include "games/poker/chip_refill.hpp"
+
+#include "base/log.hpp"
+#include "games/poker/poker_player.hpp"
+#include "services/adverts/ad_manager.hpp"
+#include "services/services.hpp"
+
+namespace orlimar::poker {
+namespace {
+
+constexpr float kPauseAfterRefill = 1.5f;
+constexpr float kNextHandDelay = 8;
+
+}  // namespace
+
+ChipRefill::ChipRefill(Node& root, PokerRound& round)
+    : Component(root), round(round), panel(root.AddComponent<RefillPanel>(true)) {
+  panel.refillChosen.Connect(*this, [this] { OnRefillButtonClick(); });
+  panel.advertChosen.Connect(*this, [this] { ShowRewardVideo(); });
+}
+
+void ChipRefill::ShowRefillChipsPanel() {
+  if (RefillPanel::CanAfford()) return panel.ShowRefillPanel();
+  ShowToast("Out of coin. Going back to lobby");
+  SceneLoader::Instance()->LoadMainMenu();
+}
+
+void ChipRefill::ShowRewardVideo() {
+  AdManager& adverts = *AdManager::Instance();
+  if (adverts.LoadRewardedAd()) return adverts.ShowRewardedAd(Guard([this] { UserEarnedReward(); }), {});
+  ShowToast("Sorry, ad not available now. Try Later!");
+  OnRefillButtonClick();
+}
+
+void ChipRefill::RewardedVideoAdResult(bool complete) { complete ? OnRefillButtonClick() : LogError("ExitGame"); }
+
+Routine ChipRefill::ReInitializeClient() {
+  PokerPlayer& player = round.User(kOwnSeat);
+  if (player.GetPlayerChipsValue() > 0) co_return;
+  round.ShowPlayerAction("Reinitializing Table for you");
+  player.ReinitializePlayerAfterRefill(RefillPanel::kRefillChips);
+  panel.HideRefillPanel();
+  co_await Seconds(kPauseAfterRefill);
+  round.betting.ReinitializeVariables();
+  co_await Seconds(kNextHandDelay);
+  refilled.Raise();
+}
+
+}  // namespace orlimar::poker

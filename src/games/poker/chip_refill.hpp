@@ -1,0 +1,30 @@
+#pragma once
+
+#include "games/poker/poker_round.hpp"
+#include "kit/panels/refill_panel.hpp"
+
+namespace orlimar::poker {
+
+// Sells the player a new stack. It costs its coins whether or not an advert was watched.
+class ChipRefill : public Component {
+ public:
+  ChipRefill(Node& root, PokerRound& round);
+
+  // A player who cannot afford it is sent to the lobby.
+  void ShowRefillChipsPanel();
+  void ShowRewardVideo();
+  void RewardedVideoAdResult(bool complete);
+
+  // The table may deal again.
+  Signal<> refilled;
+
+ private:
+  void OnRefillButtonClick() { StartRoutine(ReInitializeClient()); }
+  void UserEarnedReward() { RewardedVideoAdResult(true); }
+  Routine ReInitializeClient();
+
+  PokerRound& round;
+  RefillPanel& panel;
+};
+
+}  // namespace orlimar::poker

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/node.hpp"
+
+namespace orlimar {
+
+void BuildPokerScene(Node& root);
+
+}  // namespace orlimar

@@ -1,0 +1,118 @@
+#include "games/poker/card_game_background.hpp"
+#include "games/poker/poker_player.hpp"
+#include "services/scenes/scene_names.hpp"
+#include "support/app_fixture.hpp"
+
+namespace orlimar::poker {
+namespace {
+
+// A notice takes a moment to show.
+constexpr double kSlack = 0.5;
+
+class PokerTable : public AppTest {
+ protected:
+  // Returns before the first hand is set up.
+  void SitDown(int coins, PerSeat<int> stacks) {
+    Prefs().SetInt("currentSelectedLanguageNo", 0);
+    StartAt(scene::kPoker);
+    driver->SetCoins(coins);
+    for (int seat = 0; seat < kSeatCount; ++seat) Table().betting.SetChips(seat, stacks[seat]);
+  }
+  PokerRound& Table() { return *GetStage().scenes.Find(scene::kPoker)->GetComponent<PokerRound>(); }
+  double SecondsUntil(std::string_view text) {
+    const double start = driver->Time();
+    driver->Until(40, text);
+    return driver->Time() - start;
+  }
+};
+
+TEST_F(PokerTable, ATurnThatRunsOutFoldsAndTheNextHandKeepsItsCards) {
+  SitDown(5000, {5000, 0, 100, 0, 0});
+  driver->Until(30, "Call $100");
+  EXPECT_NEAR(SecondsUntil("You have folded."), 20, kSlack);
+  EXPECT_FALSE(driver->CanTap("fold"));
+  EXPECT_EQ(driver->Coins(), 5000);
+
+  // The one pot has one seat, and still the cards are gone before the next are dealt.
+  driver->Until(40, "Taking away cards");
+  EXPECT_NEAR(SecondsUntil("New Hand Stared"), 3, kSlack);
+  driver->Until(20, "Taking blinds");
+  driver->Wait(4);
+  EXPECT_EQ(Table().User(kOwnSeat).cardPool->RevealedCards.size(), 2u);
+}
+
+TEST_F(PokerTable, TheLastFoldGivesWayToTheWinnersNotice) {
+  SitDown(5000, {5000, 5000, 5000, 5000, 5000});
+  driver->Until(40, "Call $");
+  Betting& betting = Table().betting;
+  while (betting.CurrentHandPlayers().size() > 2) {
+    betting.NextPlayer();
+    betting.Fold();
+  }
+  while (betting.CurrentHandIndex() != kOwnSeat) betting.NextPlayer();
+  driver->Tap("fold");
+  driver->Until(1, "with No Showdown");
+  EXPECT_NEAR(SecondsUntil("New Hand Stared"), 19, kSlack);
+}
+
+TEST_F(PokerTable, LeavingDuringThePayoutKeepsTheSidePots) {
+  SitDown(5000, {5000, 0, 100, 0, 0});
+  driver->TapWhenReady(30, "raise");
+  driver->Tap("confirm_raise");
+  driver->Until(30, " won $");
+  const int before = driver->Coins();
+  driver->Open(scene::kLobby);
+  driver->Wait(8);
+  EXPECT_EQ(driver->Coins(), before + kMinBet);
+}
+
+TEST_F(PokerTable, BrokeOpponentsGetNewStacks) {
+  SitDown(5000, {5000, 0, 0, 0, 0});
+  driver->Until(5, "No opponent left with chips.");
+  driver->Until(9, "New Hand Stared");
+  EXPECT_EQ(Table().betting.SeatsWithChips(), kSeatCount);
+}
+
+TEST_F(PokerTable, ARefillCostsItsCoinsAndPlayGoesOn) {
+  for (const char* button : {"refill", "refill_advert"}) {
+    Restart();
+    SitDown(50000, {0, 900, 900, 900, 900});
+    driver->Until(5, "refill_panel");
+    driver->Wait(1.1);
+    driver->Tap(button);
+    driver->Until(20, "New Hand Stared");
+    EXPECT_EQ(driver->Coins(), 0);
+    EXPECT_EQ(Table().betting.Chips(kOwnSeat), 50000);
+  }
+}
+
+TEST_F(PokerTable, APlayerWhoCannotAffordARefillGoesHome) {
+  SitDown(49999, {0, 900, 900, 900, 900});
+  driver->Until(8, scene::kLobby);
+}
+
+TEST_F(PokerTable, AnEmoteShowsForThreeSeconds) {
+  SitDown(5000, {900, 900, 900, 900, 900});
+  driver->TapWhenReady(3, "emoji");
+  driver->Wait(0.3);
+  driver->Tap("emoji_cry");
+  driver->Wait(2.8);
+  EXPECT_TRUE(driver->Shows("bubble_cry"));
+  driver->Wait(0.4);
+  EXPECT_FALSE(driver->Shows("bubble_cry"));
+}
+
+TEST_F(AppTest, ACardGameBackgroundDrawsOnlyThePicturesThatHaveAList) {
+  Node& root = StartScratch();
+  Image& table = Hidden(AddImage(root, "table", At(0, 0, 100, 100)));
+  Image& dealer = AddImage(root, "dealer", At(0, 0, 100, 100), "dealer");
+  root.AddComponent<CardGameBackground>(BackgroundParts{
+      .dealerImage = dealer, .tableImage = table, .backgroundSprites = {"coin"}, .tableSprites = {"tables/poker"}});
+  driver->RunFrame();
+  EXPECT_TRUE(table.IsActive());
+  EXPECT_EQ(table.GetSprite().art, "tables/poker");
+  EXPECT_EQ(dealer.GetSprite().art, "dealer");
+}
+
+}  // namespace
+}  // namespace orlimar::poker
