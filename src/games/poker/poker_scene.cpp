@@ -49,8 +49,7 @@ void SetEmoteOnClicks(TableMenu& menu, const PokerPlayerVisuals& seats) {
     seats[kOwnSeat]->view.emotes.ShowEmote(static_cast<int>(std::ranges::find(kEmotes, message) - kEmotes.begin()));
     for (const auto& seat : seats) seat->view.emotes.EmoteManager(Mood::kRandom);
   };
-  EmojiPanel& chatUi = AddEmojiPanel(menu.corners, At(-228, -109).From(anchor::kTopRight), send);
-  WithClick(menu.corners.AddBelowSettings("emoji", "icons/emote")).OnClick(chatUi, [&chatUi] { chatUi.ShowPanel(); });
+  AddEmojiButton(menu.corners, send);
 }
 
 }  // namespace

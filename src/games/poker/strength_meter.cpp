@@ -9,13 +9,16 @@ namespace {
 
 constexpr float kPieceGap = 0.2f;
 constexpr float kPiecePitch = 30;
+// It lies across the rail, which must not show through its title.
+constexpr PlateStyle kOpaquePlate{
+    .top = theme::kPlateColor, .radius = 12, .border = theme::kHairline, .borderWidth = 1};
 constexpr std::array<Color, kMeterPieceCount> kPieceColors{theme::kRed, Rgb(0xff9f4a), theme::kGold, Rgb(0xb5e05a),
                                                            theme::kGreen};
 
 }  // namespace
 
 HandStrengthMeter::HandStrengthMeter(Node& root) : Component(root) {
-  Plate& meter = AddPlate(root, "strength_meter", At(kMeterPoint, {172, 52}));
+  Plate& meter = AddPlate(root, "strength_meter", At(kMeterPoint, {172, 52}), kOpaquePlate);
   AddLabel(meter, "strength_title", At(0, 11, 156, 24), theme::kCaption, Caption{"Hand strength", "হাতের জোর"});
   for (int index = 0; index < kMeterPieceCount; ++index) {
     const float x = kPiecePitch * static_cast<float>(index - kMeterPieceCount / 2);

@@ -10,6 +10,11 @@ constexpr std::array kButtonOrder = {kAngry, kCry, kLaugh, kWink};
 
 }  // namespace
 
+Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
+  EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
+  return corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); });
+}
+
 EmojiPanel& AddEmojiPanel(Node& parent, Placement where, EmojiPanel::Send send) {
   where.size = kEmojiPanelSize;
   return AddPlate(parent, "emoji_panel", where, theme::kPanel).AddComponent<EmojiPanel>(std::move(send));

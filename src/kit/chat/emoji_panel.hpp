@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/chat/face_picker.hpp"
+#include "kit/table/corner_buttons.hpp"
 
 namespace orlimar {
 
@@ -22,5 +23,8 @@ class EmojiPanel : public FacePicker {
 
 // Hidden, and of kEmojiPanelSize whatever size `where` has.
 EmojiPanel& AddEmojiPanel(Node& parent, Placement where, EmojiPanel::Send send = {});
+
+// The button named "emoji", with the panel that it opens.
+Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
 
 }  // namespace orlimar

@@ -31,9 +31,4 @@ void AddBubbles(Node& root, std::span<const int> places) {
   root.AddComponent<EmojiVisual>(*bubbles.front(), std::vector(bubbles.begin() + 1, bubbles.end()));
 }
 
-Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
-  EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
-  return corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); });
-}
-
 }  // namespace orlimar::leads

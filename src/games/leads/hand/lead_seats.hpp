@@ -17,7 +17,4 @@ void AddBubbles(Node& root, std::span<const int> places);
 // Where the tail of a seat's speech bubble is.
 Vec2 BubbleTip(int seat);
 
-// The button named "emoji", with the panel that it opens.
-Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
-
 }  // namespace orlimar::leads
