@@ -7,6 +7,7 @@
 #include "games/leads/hand/panel_slide.hpp"
 #include "rules/leads/stakes.hpp"
 #include "rules/leads/standings.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -17,9 +18,9 @@ constexpr float kPortraitY = 78;
 constexpr float kCountUpSeconds = 1;
 constexpr float kRaysTurnSeconds = 24;
 
-const char* TitleFor(int position) {
-  if (position == 1) return "You Win";
-  return position == 2 ? "Second Place" : "You Lose";
+Caption TitleFor(int position) {
+  if (position == 1) return {"You Win", "আপনি জিতেছেন"};
+  return position == 2 ? Caption{"Second Place", "দ্বিতীয় স্থান"} : Caption{"You Lose", "আপনি হেরেছেন"};
 }
 
 std::string XpText(long long xp) { return fmt::format("{}/{}", xp, kMostXpOfAMatch); }
@@ -51,25 +52,26 @@ FinalBoard BuildFinalBoard(Node& parent) {
   AddImage(winnings, "coin", At(-130, 0, 34, 34), "coin");
   Node& xp = AddGroup(panel, "experience", At(kSideX, -62));
   AddLabel(xp, "xp_title", At(-128, 0, 40, 30), theme::kAmount.Sized(20).Colored(theme::kBlue), "XP");
-  return {
-      .dialog = dialog,
-      .title = dialog.AddTitle(),
-      .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
-      .playerBigImage = AddPortrait(panel),
-      .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
-      .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
-      .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(-8, 0, 190, 20), theme::kBluePill),
-      .xpCountText = AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0)),
-      .winnings = winnings,
-      .coinTextInLeaderboard = AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount),
-      .rows = AddRows(panel),
-      .lobby = Hidden(AddButton(panel, "lobby", At(-125, -204, 220, 60), theme::kPlain, "Lobby").SetIcon("icons/home")),
-      .playAgain = Hidden(AddButton(panel, "play_again", At(125, -204, 220, 60), theme::kPrimary, "Play Again"))};
+  return {.dialog = dialog,
+          .title = dialog.AddTitle(),
+          .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
+          .playerBigImage = AddPortrait(panel),
+          .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
+          .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
+          .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(-8, 0, 190, 20), theme::kBluePill),
+          .xpCountText = AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0)),
+          .winnings = winnings,
+          .coinTextInLeaderboard = AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount),
+          .rows = AddRows(panel),
+          .lobby = Hidden(AddButton(panel, "lobby", At(-125, -204, 220, 60), theme::kPlain, Caption{"Lobby", "লবি"})
+                              .SetIcon("icons/home")),
+          .playAgain = Hidden(AddButton(panel, "play_again", At(125, -204, 220, 60), theme::kPrimary,
+                                        Caption{"Play Again", "আবার খেলুন"}))};
 }
 
 void FinalBoard::Fill(const LeadSeats& seats, const PerSeat<int>& totals, const std::vector<int>& ranking,
                       int position) const {
-  title.SetText(TitleFor(position));
+  SetCaption(title, TitleFor(position));
   playerBigImage.SetSprite(seats[kOwnSeat]->picture.GetSprite());
   playerName.SetText(seats[kOwnSeat]->nameText.Text());
   crown.SetActive(position == 1);

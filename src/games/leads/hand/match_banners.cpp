@@ -1,5 +1,7 @@
 #include "games/leads/hand/match_banners.hpp"
 
+#include "services/language/caption.hpp"
+
 namespace orlimar::leads {
 namespace {
 
@@ -40,7 +42,8 @@ MatchDrawPanel& AddMatchDrawPanel(Node& root) {
 }
 
 MatchDrawPanel::MatchDrawPanel(Node& parent, std::string name) : Plate(parent, std::move(name), kDrawPlate) {
-  AddLabel(*this, "draw_text", Filling(16), theme::kDisplay.Sized(64).Colored(kWhite), "Match Draw");
+  AddLabel(*this, "draw_text", Filling(16), theme::kDisplay.Sized(64).Colored(kWhite),
+           Caption{"Match Draw", "ম্যাচ ড্র"});
 }
 
 Routine MatchDrawPanel::MatchDrawAnim() {
