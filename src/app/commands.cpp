@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/room_controls.hpp"
 #include "base/text.hpp"
 
 namespace orlimar {
@@ -153,6 +154,16 @@ void Online(Driver& driver, Arguments& arguments, Json&) {
   driver.SetOnline(arguments.Last(arguments.Choice<bool>({{"on", true}, {"off", false}})));
 }
 
+void Room(Driver& driver, Arguments& arguments, Json&) {
+  const auto game = arguments.Choice<GameType>({{"hazari", GameType::HAZARI}, {"nine_card", GameType::NINE_CARD}});
+  controls::EnterRoom(driver, game, arguments.Text());
+}
+
+void Table(Driver& driver, Arguments& arguments, Json&) {
+  arguments.End();
+  controls::OpenRoomTable(driver);
+}
+
 void Type(Driver& driver, Arguments& arguments, Json&) { driver.Type(arguments.Verbatim()); }
 void Shot(Driver& driver, Arguments& arguments, Json&) { driver.Shot(arguments.Text()); }
 void Open(Driver& driver, Arguments& arguments, Json&) { driver.Open(arguments.Text()); }
@@ -178,6 +189,8 @@ constexpr Command kCommands[] = {
     {"type TEXT", Type},
     {"shot FILE", Shot},
     {"open SCENE", Open},
+    {"room hazari|nine_card NAME", Room},
+    {"table", Table},
     {"coins N", Coins},
     {"xp N", Xp},
     {"online on|off", Online},
