@@ -6,6 +6,7 @@
 #include "games/leads/online/online_scenes.hpp"
 #include "games/poker/poker_scene.hpp"
 #include "games/rummy/rummy_scene.hpp"
+#include "games/teen_patti/teen_patti_scene.hpp"
 #include "lobby/lobby_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
@@ -23,6 +24,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kRummy, BuildRummyScene);
   scenes.Register(scene::kHazariOnline, BuildHazariOnlineScene);
   scenes.Register(scene::kNineCardOnline, BuildNineCardOnlineScene);
+  scenes.Register(scene::kTeenPatti, teen_patti::BuildTeenPattiScene);
   scenes.Register(scene::kLobby, BuildLobbyScene);
   scenes.Register(scene::kPoker, BuildPokerScene);
 }

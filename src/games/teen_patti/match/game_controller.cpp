@@ -1,0 +1,65 @@
+#include "games/teen_patti/match/game_controller.hpp"
+
+#include "account/coins/coin_system.hpp"
+
+namespace orlimar::teen_patti {
+namespace {
+
+constexpr float kPauseBeforeBoot = 0.2f;
+constexpr float kPauseBetweenBoots = 0.5f;
+constexpr float kBootFlightSeconds = 0.6f;
+constexpr int kCountDownFrom = 2;
+
+}  // namespace
+
+TeenPattieGameController::TeenPattieGameController(Node& node, TeenPattieUIManager& ui, TeenPattieGame& game,
+                                                   TeenPattieRound& round, TeenPattieCallSystem& calls)
+    : GameController(node, game), ui(ui), myGame(game), calls(calls) {
+  round.finished.Connect(*this, [this] { StartRoutine(StartAgain()); });
+}
+
+std::vector<TeenPattiePlayer*> TeenPattieGameController::GetPlayerList() const {
+  std::vector<TeenPattiePlayer*> seats;
+  for (Player* player : players) seats.push_back(&dynamic_cast<TeenPattiePlayer&>(*player));
+  return seats;
+}
+
+void TeenPattieGameController::OnGameControllerInitialized() {
+  ui.RegisterPlayers(GetPlayerList());
+  ui.panels.UpdateConfirmPanel();
+  calls.CallSystem_Index = GetRandom().Range(0, kSeatCount);
+  ui.stack.InitializedPlayerChipsAmount(StartingStack(CoinSystem::Instance()->GetBalance()));
+  GameController::OnGameControllerInitialized();
+}
+
+Routine TeenPattieGameController::StartAgain() {
+  co_await myGame.FinishMatch();
+  co_await Timer();
+  myGame.RestartGame();
+}
+
+Routine TeenPattieGameController::Timer() {
+  ui.messages.ShowDealerTitleOnUI(kNoSeat, "Collecting Boot Money");
+  co_await Seconds(kPauseBeforeBoot);
+  StartRoutine(CountDown());
+  co_await TakingBootMoney();
+}
+
+Routine TeenPattieGameController::CountDown() {
+  for (int left = kCountDownFrom; left >= 0; --left) {
+    co_await Seconds(1);
+    ui.messages.ShowDealerTitleOnUI(kNoSeat, "Starting Game in " + std::to_string(left) + "s");
+  }
+}
+
+Routine TeenPattieGameController::TakingBootMoney() {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    ui.pot.TakeBoot(seat);
+    co_await Seconds(kPauseBetweenBoots);
+    ui.pot.AnimatePlayerChaal(TeenPattieCardAnimate::kBoot, seat);
+    ui.pot.UpdateBoardAmount(ui.pot.TotalBidAmountInARound(), kBootFlightSeconds);
+  }
+  co_await NextFrame();
+}
+
+}  // namespace orlimar::teen_patti

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/teen_patti/table_part.hpp"
+
+namespace orlimar::teen_patti {
+
+// The person's turn. The controls answer only while it is open; the cards may be looked at at any time.
+class PersonTurn : public TablePart {
+ public:
+  PersonTurn(Node& node, TeenPattieUIManager& ui, const TableView& view);
+
+  // Opens the turn, or puts it on hold when the wallet or the stack has run out.
+  void Begin(Action callback);
+  // Brings in the controls and starts the ring.
+  void ShowBidUI(Action callback);
+  bool IsOpen() const { return static_cast<bool>(turnDone); }
+
+  void FlipPlayerCards();
+  void UpdateUiAfterTimesUp();
+
+  // In place of the turn's callback.
+  Signal<> timeRanOut;
+
+ private:
+  Action WhileOpen(Action move);
+  void Chaal();
+  void Pack();
+  void AskForSideShow();
+  void ChooseDouble(bool state);
+  // Sets the choice, and shows what the chaal button would pay and what else may be pressed.
+  void ChaalAmountText(bool state);
+  void OfferSideShow();
+  // Takes the controls away and gives up the turn's callback.
+  Action Close();
+  void FadeInBidHolder();
+  void FadeOutBidHolder();
+
+  Action turnDone;
+  Tween slide;
+};
+
+}  // namespace orlimar::teen_patti
