@@ -44,6 +44,7 @@ SideShowPanelView BuildSideShowPanel(Node& root) {
 
 RewardPanelView BuildRewardPanel(Node& root) {
   Dialog& dialog = AddDialog(root, "reward_panel", {540, 400});
+  dialog.SetSortingOrder(layer::kAlert);
   SetCaption(dialog.AddTitle(), {"Free Chips", "ফ্রি চিপস"});
   AddImage(dialog.panel, "chips", At(0, 50, 128, 128), "chips/stack");
   AddLabel(dialog.panel, "reward_offer", At(0, -54, 460, 64), theme::kBody,

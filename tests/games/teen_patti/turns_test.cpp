@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "games/teen_patti/ui_manager.hpp"
+#include "services/scenes/scene_names.hpp"
+#include "support/app_fixture.hpp"
+
+namespace orlimar::teen_patti {
+namespace {
+
+// The table without its match: a test seats the players and hands out single turns.
+class TeenPattiTurns : public AppTest {
+ protected:
+  void SitDown(int coins = 60000) {
+    Node& root = StartScratch([](Node& scene) {
+      TableView view = BuildTableView(scene);
+      auto& ui = AddGroup(scene, "UIManager").AddComponent<TeenPattieUIManager>(std::move(view));
+      scene.AddComponent<TeenPattiePlayerPool>(ui);
+    });
+    driver->SetCoins(coins);
+    auto& pool = *root.GetComponent<TeenPattiePlayerPool>();
+    pool.InitAllPlayers();
+    constexpr std::array kHands = {"KS KH 4D", "2C 5D 9H", "3C 6D 10H", "7C 7D 7H", "AS QH 8D"};
+    for (Player* player : pool.GetPlayers()) {
+      Ui().playerList.push_back(&dynamic_cast<TeenPattiePlayer&>(*player));
+      player->SetCards(ParseCards(kHands.at(player->indexInPlayerPool)));
+      for (int pass = 0; pass < kHandSize; ++pass) Ui().playerList.back()->RevealingCard(pass);
+    }
+    Ui().stack.InitializedPlayerChipsAmount(StartingStack(coins));
+    Ui().seats.EnableSeeCardBtn(true);
+    driver->Wait(1);
+  }
+
+  void OpenTurn(int chaal) {
+    Controls().SetCurrentChaal(chaal);
+    Ui().ExposeBid(kPerson, [this] { ++turnsEnded; });
+    driver->Wait(1.1);
+  }
+
+  static void Pack(std::initializer_list<int> seats) {
+    for (int seat : seats) Seat(seat).isPacked = true;
+  }
+  static TeenPattieUIManager& Ui() { return *TeenPattieUIManager::Instance(); }
+  static TeenPattieBidSystem& Controls() { return Ui().view.bidPanel; }
+  static TeenPattiePlayer& Seat(int seat) { return *Ui().playerList.at(seat); }
+  static int PotAmount() { return Ui().pot.TotalBidAmountInARound(); }
+
+  int turnsEnded = 0;
+};
+
+TEST_F(TeenPattiTurns, AHalfStakeIsPaidOnceAndTheStackCountsDownToTheTruth) {
+  SitDown();
+  Seat(4).isBlind = false;
+  OpenTurn(50);
+  driver->Tap("plus");
+  EXPECT_EQ(driver->TextOf("chaal"), "DOUBLE\n50");
+  driver->Tap("minus");
+  EXPECT_EQ(driver->TextOf("chaal"), "BLIND\n25");
+  driver->Tap("chaal");
+  for (Button* button : {&Controls().confirmBtn, &Controls().packBtn, &Controls().sideShowBtn}) button->Click();
+  driver->Wait(2);
+  EXPECT_EQ(turnsEnded, 1);
+  EXPECT_FALSE(Seat(0).isPacked);
+  EXPECT_EQ(driver->Coins(), 59975);
+  EXPECT_EQ(driver->TextOf("stack_amount"), "49975");
+  EXPECT_EQ(driver->TextOf("pot_amount"), "25");
+  EXPECT_EQ(driver->TextOf("dealer_title_text"), "YOU a Blind of 25");
+}
+
+TEST_F(TeenPattiTurns, AtTheLimitTheLabelIsWhatIsPaid) {
+  SitDown();
+  Seat(0).isBlind = false;
+  OpenTurn(CHAAL_LIMIT);
+  EXPECT_EQ(driver->TextOf("chaal"), "CHAAL\n12800");
+  EXPECT_FALSE(driver->CanTap("plus"));
+  driver->Tap("chaal");
+  EXPECT_EQ(PotAmount(), 12800);
+}
+
+TEST_F(TeenPattiTurns, TheFifthBlindTurnIsPlayedSeen) {
+  SitDown();
+  Seat(0).blindCounter = blindLimit;
+  OpenTurn(100);
+  EXPECT_EQ(driver->TextOf("chaal"), "CHAAL\n200");
+  EXPECT_TRUE(driver->Shows("card:KS"));
+  EXPECT_EQ(driver->TextOf("hand_rank"), "Pair");
+}
+
+TEST_F(TeenPattiTurns, TheCardsCanBeSeenAfterEveryoneElseHasPacked) {
+  SitDown();
+  Pack({1, 2, 3, 4});
+  driver->Tap("see_cards");
+  driver->Until(1, "card:KS");
+}
+
+TEST_F(TeenPattiTurns, AShowKeepsItsNameAndNeedsTheBalance) {
+  SitDown(5000);
+  Pack({1, 2, 3});
+  OpenTurn(3200);
+  driver->Tap("see_cards");
+  EXPECT_EQ(driver->TextOf("side_show"), "SHOW");
+  driver->Tap("side_show");
+  driver->Until(1, "Not enough balance");
+  EXPECT_EQ(PotAmount(), 0);
+
+  driver->SetCoins(7000);
+  bool due = false;
+  Ui().sideShow.showdownDue.Connect(Ui(), [&] { due = true; });
+  driver->Tap("side_show");
+  EXPECT_TRUE(driver->WaitUntil(3.1, [&] { return due; }));
+  EXPECT_EQ(driver->Coins(), 600);
+  EXPECT_EQ(turnsEnded, 0);
+}
+
+TEST_F(TeenPattiTurns, ThePersonAnswersASideShowAndSilenceRejectsIt) {
+  SitDown();
+  Ui().sideShow.Ask(1, 0, [this] { ++turnsEnded; });
+  driver->Tap("side_show_accept");
+  driver->Until(3.2, "YOU  has won the side show");
+  EXPECT_TRUE(Seat(1).isPacked);
+  EXPECT_TRUE(driver->Shows("card:9H"));
+
+  Ui().sideShow.Ask(2, 0, [this] { ++turnsEnded; });
+  driver->Wait(8.5);
+  EXPECT_EQ(turnsEnded, 1);
+  driver->Until(1, "YOU  rejected SideShow");
+  EXPECT_EQ(turnsEnded, 2);
+  EXPECT_EQ(TotalActivePlayer(Ui().Hands()), 4);
+}
+
+TEST_F(TeenPattiTurns, AnEmptyStackIsRefilledOnce) {
+  SitDown(120000);
+  Seat(0).playerChips = 0;
+  OpenTurn(50);
+  auto& refill = dynamic_cast<Button&>(driver->Get("refill"));
+  driver->Tap("refill");
+  refill.Click();
+  driver->Until(1.2, "Coin refilled");
+  EXPECT_EQ(driver->Coins(), 70000);
+  EXPECT_EQ(driver->TextOf("stack_amount"), "50000");
+  driver->Tap("chaal");
+  EXPECT_EQ(turnsEnded, 1);
+}
+
+TEST_F(TeenPattiTurns, WithoutTheCoinsForARefillThePersonGoesHome) {
+  SitDown(40000);
+  Seat(0).playerChips = 0;
+  OpenTurn(50);
+  EXPECT_TRUE(driver->Shows("Out of coin going back to lobby"));
+  driver->Until(5, scene::kLobby);
+}
+
+TEST_F(TeenPattiTurns, TheAdvertOfferGrantsAStackAndEndsTheTurn) {
+  SitDown();
+  Seat(0).playerChips = 0;
+  OpenTurn(50);
+  Ui().view.RewardPanel.dialog.Open();
+  driver->TapWhenReady(1, "reward_yes");
+  EXPECT_TRUE(driver->WaitUntil(8, [this] { return turnsEnded == 1; }));
+  Ui().refill.WatchAd();
+  driver->Wait(8);
+  EXPECT_EQ(driver->Coins(), 110000);
+  EXPECT_EQ(Seat(0).playerChips, 50000);
+}
+
+TEST_F(TeenPattiTurns, ASplitPotPaysHalfEachAndReturnsEveryChip) {
+  SitDown();
+  for (int stake : {12800, 12800, 12800, 12800, 50, 1}) Ui().pot.TakeComputerStake(1, stake);
+  Ui().pot.AnimateWinnerAmount(2);
+  Ui().pot.AnimateWinnerAmountSecond(0);
+  driver->Wait(0.6);
+  EXPECT_EQ(driver->Find("chip"), nullptr);
+  EXPECT_EQ(BidCoinManager::Instance()->node.ChildCount(), 25);
+  Ui().pot.WinnigMoney({2, 0});
+  EXPECT_EQ(driver->Coins(), 60000 + 25625);
+  EXPECT_EQ(Seat(2).playerChips, 50000 + 25625);
+  EXPECT_EQ(PotAmount(), 0);
+}
+
+TEST_F(TeenPattiTurns, ThePromptRunsItsLatestActionAndThenLetsTapsThrough) {
+  SitDown();
+  std::vector<int> answered;
+  Ui().panels.DisplayPanel([&](bool) { answered.push_back(1); });
+  Ui().panels.ResumeWindow([&](bool resume) { answered.push_back(resume ? 3 : 2); });
+  driver->Wait(0.4);
+  EXPECT_FALSE(driver->CanTap("see_cards"));
+  driver->Tap("Okay");
+  EXPECT_THAT(answered, testing::ElementsAre(2));
+  EXPECT_TRUE(driver->CanTap("see_cards"));
+}
+
+}  // namespace
+
+}  // namespace orlimar::teen_patti
