@@ -7,7 +7,7 @@
 #include "engine/render/raster.hpp"
 #include "engine/render/renderer.hpp"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ORLIMAR_CHECKS_LEAKS
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -152,7 +152,7 @@ std::optional<WindowEvent> Window::Parts::Translate(const SDL_WindowEvent& chang
 }
 
 Window::Window(const std::string& title, const Sprite& icon) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ORLIMAR_CHECKS_LEAKS
   // The graphics driver and the desktop bus never free what they start with, and the driver is unloaded before the
   // leak check, so it cannot be excused by name.
   const __lsan::ScopedDisabler startUp;

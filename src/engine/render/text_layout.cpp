@@ -4,7 +4,7 @@
 
 #include "base/text.hpp"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ORLIMAR_CHECKS_LEAKS
 // The font matcher keeps its configuration behind offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
