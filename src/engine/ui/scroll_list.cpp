@@ -24,7 +24,7 @@ ScrollList::ScrollList(Node& parent, std::string name, float gap, int columns)
   PointerEvents& events = Events();
   events.wheeled.Connect(*this, [this](float notches) { ScrollTo(offset - notches * kUnitsPerNotch); });
   events.dragBegan.Connect(*this, [this](const Pointer&) { dragging = true; });
-  events.dragged.Connect(*this, [this](const Pointer& pointer) { offset += pointer.delta.y; });
+  events.dragged.Connect(*this, [this](const Pointer& pointer) { offset += Turned(pointer.delta).y; });
   events.dragEnded.Connect(*this, [this](const Pointer&) { dragging = false; });
   GetStage().frameEnded.Connect(*this, [this] {
     if (!IsShown()) return;
@@ -50,6 +50,7 @@ void ScrollList::Coast() {
 }
 
 void ScrollList::LayOut() {
+  const float window = Upright(Size()).y;
   float rowTop = 0, rowHeight = 0;
   int column = 0;
   for (Node* item : content.Children()) {
@@ -58,20 +59,20 @@ void ScrollList::LayOut() {
       rowTop += std::exchange(rowHeight, 0) + gap;
       column = 0;
     }
-    const Vec2 size = item->Size();
+    const Vec2 size = Upright(item->Size());
     const float fromCentre = static_cast<float>(column++) - static_cast<float>(columns - 1) / 2;
-    item->SetPosition({fromCentre * (size.x + gap), Size().y / 2 - rowTop - size.y / 2});
+    item->SetPosition(Turned({fromCentre * (size.x + gap), window / 2 - rowTop - size.y / 2}));
     rowHeight = std::max(rowHeight, size.y);
   }
   contentHeight = rowTop + rowHeight;
   lastOffset = offset = std::clamp(offset, 0.f, GreatestOffset());
-  content.SetPosition({0, offset});
+  content.SetPosition(Turned({0, offset}));
 
   thumb.SetActive(GreatestOffset() > 0);
   if (!thumb.IsActive()) return;
-  const float height = std::max(Size().y * Size().y / contentHeight, kShortestThumb);
-  const float travel = (Size().y - height) * offset / GreatestOffset();
-  thumb.Place(At(-kThumbWidth, -height / 2 - travel, kThumbWidth, height).From(anchor::kTopRight));
+  const float height = std::max(window * window / contentHeight, kShortestThumb);
+  const float travel = (window - height) * offset / GreatestOffset();
+  thumb.Place(At(Turned({-kThumbWidth, -height / 2 - travel}), Upright({kThumbWidth, height})).From(Turned(anchor::kTopRight)));
 }
 
 }  // namespace orlimar

@@ -10,6 +10,9 @@ class ScrollList : public Node {
  public:
   ScrollList(Node& parent, std::string name, float gap, int columns = 1);
 
+  // Makes it run from left to right instead: what is said of the top then holds for the left.
+  void ScrollSideways() { sideways = true; }
+
   // How far the content has moved up from showing its top.
   float Offset() const { return offset; }
   void ScrollTo(float value);
@@ -22,7 +25,10 @@ class ScrollList : public Node {
 
  private:
   void Coast();
-  float GreatestOffset() const { return std::max(contentHeight - Size().y, 0.f); }
+  float GreatestOffset() const { return std::max(contentHeight - Upright(Size()).y, 0.f); }
+  // Between the list's own sizes or positions and those of one that runs downwards; each works both ways.
+  Vec2 Upright(Vec2 size) const { return sideways ? Vec2(size.y, size.x) : size; }
+  Vec2 Turned(Vec2 position) const { return sideways ? -Upright(position) : position; }
 
   Plate& thumb;
   float gap;
@@ -32,6 +38,7 @@ class ScrollList : public Node {
   float lastOffset = 0;
   float speed = 0;
   bool dragging = false;
+  bool sideways = false;
 };
 
 }  // namespace orlimar
