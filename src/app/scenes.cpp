@@ -8,6 +8,7 @@
 #include "games/rummy/rummy_scene.hpp"
 #include "games/teen_patti/teen_patti_scene.hpp"
 #include "lobby/lobby_scene.hpp"
+#include "matchmaking/matchmaking_scene.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "services/scenes/splash.hpp"
 
@@ -26,6 +27,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kNineCardOnline, BuildNineCardOnlineScene);
   scenes.Register(scene::kTeenPatti, teen_patti::BuildTeenPattiScene);
   scenes.Register(scene::kLobby, BuildLobbyScene);
+  scenes.Register(scene::kMatchMaking, BuildMatchMakingScene);
   scenes.Register(scene::kPoker, BuildPokerScene);
 }
 

@@ -1,7 +1,7 @@
 #include "lobby/lobby_view.hpp"
 
 #include "engine/ui/particles.hpp"
-#include "lobby/widgets/flourishes.hpp"
+#include "kit/effects/flourishes.hpp"
 #include "services/language/caption.hpp"
 
 namespace orlimar {

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <list>
@@ -11,6 +10,7 @@
 #include "rules/leads/judging.hpp"
 #include "rules/leads/stakes.hpp"
 #include "rules/leads/standings.hpp"
+#include "support/drive_process.hpp"
 #include "support/server_process.hpp"
 #include "support/wire_client.hpp"
 
@@ -22,59 +22,12 @@ using Json = nlohmann::json;
 constexpr int kFee = entry::hazariGameCost.front();
 constexpr int kHandFee = entry::nineCardGameCost.front();
 
-// An orlimar-drive that is given its commands ahead of time, so that what it sees does not depend on how promptly the
-// test gets round to it.
-class Person {
- public:
-  Person(const std::string& server, int seat)
-      : seat(seat),
-        commands(OpenPipe(home / "commands")),
-        process({"/bin/sh", "-c", R"(exec "$@" < "$0")", home / "commands", ProgramPath("orlimar-drive"), "--home",
-                 home.Path(), "--seed", std::to_string(seat + 1), "--server", server, "--speed", "20"}) {}
-
-  void Do(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) commands << line << std::endl;
-  }
-
-  // The answer to the oldest "look" not yet taken. Throws if a command before it failed.
-  Json NextLook() {
-    while (true) {
-      if (!Eventually([&] { return process.Output().find('\n', read) != std::string::npos; })) {
-        throw std::runtime_error("no answer: " + process.Errors());
-      }
-      const std::string output = process.Output();
-      const std::size_t end = output.find('\n', read);
-      Json answer = Json::parse(output.substr(read, end - read));
-      read = end + 1;
-      if (answer["ok"] != true) throw std::runtime_error(answer.dump());
-      if (!answer.contains("nodes")) continue;
-      EXPECT_EQ(answer["faults"], 0) << process.Errors();
-      return answer;
-    }
-  }
-
-  Json Look() {
-    Do({"look"});
-    return NextLook();
-  }
+struct Person : DriveProcess {
+  Person(const std::string& server, int seat) : DriveProcess(server, seat + 1, 20), seat(seat) {}
 
   const int seat;
-  TempFolder home;
   int coins = 0;
   int xp = 0;
-
- private:
-  // Open for reading too, so that opening does not wait for the other end.
-  static std::fstream OpenPipe(const std::filesystem::path& path) {
-    ::mkfifo(path.c_str(), 0600);
-    return std::fstream(path);
-  }
-
-  std::fstream commands;
-  std::size_t read = 0;
-
- public:
-  ChildProcess process;
 };
 
 // By seat number.

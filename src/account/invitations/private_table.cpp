@@ -55,4 +55,6 @@ std::string ClipboardExtension::GetFromClipboard(const Device& device, const std
   return input + device.GetClipboard();
 }
 
+void ClipboardExtension::CopyToClipboard(Device& device, const std::string& str) { device.SetClipboard(str); }
+
 }  // namespace orlimar

@@ -52,6 +52,7 @@ class Device;
 struct ClipboardExtension {
   // The input, followed by the text on the clipboard.
   static std::string GetFromClipboard(const Device& device, const std::string& input);
+  static void CopyToClipboard(Device& device, const std::string& str);
 };
 
 }  // namespace orlimar

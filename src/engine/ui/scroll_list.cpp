@@ -72,7 +72,8 @@ void ScrollList::LayOut() {
   if (!thumb.IsActive()) return;
   const float height = std::max(window * window / contentHeight, kShortestThumb);
   const float travel = (window - height) * offset / GreatestOffset();
-  thumb.Place(At(Turned({-kThumbWidth, -height / 2 - travel}), Upright({kThumbWidth, height})).From(Turned(anchor::kTopRight)));
+  thumb.Place(
+      At(Turned({-kThumbWidth, -height / 2 - travel}), Upright({kThumbWidth, height})).From(Turned(anchor::kTopRight)));
 }
 
 }  // namespace orlimar

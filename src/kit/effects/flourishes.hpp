@@ -2,7 +2,7 @@
 
 #include "engine/ui/widgets.hpp"
 
-// The small endless motions that keep the lobby alive.
+// The small endless motions that keep a waiting screen alive.
 namespace orlimar {
 
 class RotateZ : public Component {

@@ -1,6 +1,6 @@
 #include "lobby/doors/door_view.hpp"
 
-#include "lobby/widgets/flourishes.hpp"
+#include "kit/effects/flourishes.hpp"
 #include "rules/entry.hpp"
 
 namespace orlimar {

@@ -1,6 +1,6 @@
 #include "lobby/panels/partner_panel.hpp"
 
-#include "lobby/widgets/flourishes.hpp"
+#include "kit/effects/flourishes.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
 #include "services/services.hpp"

@@ -1,6 +1,6 @@
 #include "lobby/rewards/wheel_view.hpp"
 
-#include "lobby/widgets/flourishes.hpp"
+#include "kit/effects/flourishes.hpp"
 #include "services/language/interface_texts.hpp"
 
 namespace orlimar {

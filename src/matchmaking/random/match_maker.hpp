@@ -1,0 +1,43 @@
+#pragma once
+
+#include "matchmaking/random/match_making_script.hpp"
+#include "matchmaking/room_seeker.hpp"
+
+namespace orlimar {
+
+// Finds or creates a public room, fills it with computer players and starts its match. When no room can be had it
+// asks for the made-up match; when the master fails to start, it takes the role over.
+class MatchMaker : public Singleton<MatchMaker, RoomSeeker> {
+ public:
+  MatchMaker(Node& node, MatchMakingUiManager& screen, MatchMakingScript& slots);
+
+ private:
+  void Start() override;
+  void OnPause(bool paused) override;
+  void OnNoInternet() override { GiveUp("No Internet, Exiting room!"); }
+  void OnJoinedLobby() override;
+  void Announce(const LobbyPlayer& player) override;
+
+  void OnDisconnected(DisconnectCause cause);
+  void TryJoinRoom();
+  void TryCreateRoom();
+  void OnJoinedRoom();
+  void OnMasterClientSwitched(const RoomPlayer& master);
+  void CloseRoom();
+  void AddBotsNow();
+  Routine StartMatchAfter(double seconds);
+  void StartMatch();
+
+  MatchMakingScript& slots;
+  // Asks again when a search goes unanswered.
+  RoutineHandle joinWatcher;
+  RoutineHandle botFill;
+  double matchmakingStartTime = 0;
+  int roomCreateTrialCounter = 0;
+  bool joinedRoom = false;
+  std::optional<double> pausedAt;
+  // The master whose role this client has asked for.
+  std::optional<int> stalledMaster;
+};
+
+}  // namespace orlimar

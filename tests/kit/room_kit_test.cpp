@@ -1,0 +1,62 @@
+#include "base/text.hpp"
+#include "kit/online/random_bot_profile_generator.hpp"
+#include "kit/online/voice_manager.hpp"
+#include "platform/pictures/pictures.hpp"
+#include "services/sound/audio_manager.hpp"
+#include "support/online_table_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+using RoomKitTest = OnlineTableTest;
+
+TEST(FirstWord, StopsAtWhatIsNoLetterInAnyScript) {
+  for (const auto& [name, word] : std::map<std::string, std::string>{
+           {"Mira Sen", "Mira"}, {" Mira", ""}, {"a_b-3.x", "a_b-3"}, {"রুমি খান", "রুমি"}, {"Zoë😀", "Zoë"}}) {
+    EXPECT_EQ(FirstWord(name), word);
+  }
+}
+
+TEST_F(RoomKitTest, ComputerPlayersDoNotShareANameSoonAndAllHaveAPicture) {
+  StartScratch();
+  std::set<std::string> firstNames;
+  for (int i = 0; i < 600; ++i) {
+    const LobbyPlayer bot = RandomBotProfileGenerator::Instance()->GetRandomProfile();
+    if (i < 27) EXPECT_TRUE(firstNames.insert(bot.name).second) << bot.name;
+    const std::optional<int> avatar = ParseInt(bot.profilePic);
+    EXPECT_TRUE(avatar ? *avatar >= 1 && *avatar <= 25 : bool(Use<Pictures>().Find(bot.profilePic))) << bot.profilePic;
+  }
+}
+
+TEST_F(RoomKitTest, VoiceButtonsGoTogetherAndReportTheRunningTablesMatch) {
+  Gather(GameType::HAZARI);
+  PlayfabConstants::Instance()->OnlineGameType = 1;
+  Prefs().SetString("HazariUniqueGameId", "this-match");
+  Prefs().SetString("NinecardUniqueGameId", "an-old-match");
+  VoiceManager& voice = AddVoiceManager(*GetStage().scenes.Find(kScratchScene), GameType::HAZARI, At(0, 0));
+  voice.OnUserLoggedInEvent.Connect(voice, [&] { voice.JoinChannel("room"); });
+  voice.Login("Me");
+  driver->Until(3, "microphone");
+  const VoiceClient& client = Use<VoiceClient>();
+  EXPECT_TRUE(client.IsMicrophoneMuted());
+
+  driver->Tap("microphone");
+  EXPECT_TRUE(AudioManager::Instance()->GetReduceAllAudioClipVolume());
+  driver->Tap("speaker");
+  EXPECT_TRUE(client.IsMicrophoneMuted() && client.IsSpeakerMuted());
+  driver->Tap("microphone");
+  EXPECT_FALSE(client.IsMicrophoneMuted() || client.IsSpeakerMuted());
+
+  driver->Wait(2.5);
+  voice.Logout();
+  voice.Logout();
+  EXPECT_FALSE(AudioManager::Instance()->GetReduceAllAudioClipVolume());
+  const auto reports = Logged("voice_connected_time");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(TextIn(reports[0], "matchId"), "this-match");
+  EXPECT_EQ(NumberIn(reports[0], "voiceSessionTime"), 2);
+}
+
+}  // namespace
+
+}  // namespace orlimar

@@ -1,0 +1,118 @@
+#include "kit/bots/fake_player_profile.hpp"
+#include "matchmaking/matchmaking_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+using testing::ElementsAre;
+
+class RandomMatchTest : public MatchmakingTest {
+ protected:
+  void Search() { Open(scene::kMatchMaking); }
+  RoomClient& Arrive(const std::string& name) { return Join<calls::LobbyProfileSync>(name); }
+};
+
+TEST_F(RandomMatchTest, AFirstMatchIsMadeUpWithTheOpponentsThatTheTableWillSeat) {
+  Prepare(GameType::NINE_CARD);
+  driver->SetXp(0);
+  Search();
+  EXPECT_EQ(driver->TextOf("win_upto"), "Win Upto 40 Per Round");
+  SecondsUntil(scene::kNineCardOffline);
+  const auto& names = FakePlayerProfile::Instance()->playerNameIndexs;
+  EXPECT_THAT(SeatNames(), ElementsAre("Mira", names[0], names[1], names[2]));
+  EXPECT_FALSE(Rooms().IsConnected());
+}
+
+TEST_F(RandomMatchTest, MaintenanceGivesTheMadeUpMatch) {
+  CloseForMaintenance();
+  Prepare();
+  Search();
+  EXPECT_LT(SecondsUntil(scene::kHazariOffline), 10.5);
+  EXPECT_FALSE(Rooms().IsConnected());
+}
+
+TEST_F(RandomMatchTest, TwoPeopleGetTwoComputerPlayersAndKeepTheirRoom) {
+  Prepare();
+  Search();
+  AwaitRoom();
+  RoomClient& rafi = Arrive("Rafi");
+  EXPECT_NEAR(SecondsUntil(scene::kHazariOnline), 9.8, 0.3);
+  const std::vector<std::string> shown = SeatNames();
+  driver->Until(5, scene::kHazariOnline);
+
+  const RoomState& room = *rafi.CurrentRoom();
+  EXPECT_THAT(shown, ElementsAre("Mira", "Rafi", room.TextProperty("Bot0Name"), room.TextProperty("Bot1Name")));
+  EXPECT_EQ(room.TextProperty(kRoomIdProperty).size(), 36u);
+  EXPECT_FALSE(room.open || room.visible);
+  EXPECT_EQ(Rooms().LocalSeat(), 0);
+  EXPECT_EQ(Prefs().GetString(kMultiplayerGameTypeKey), "RandomMatch");
+}
+
+TEST_F(RandomMatchTest, ANewcomerTakesTheFreedSlotAndTheFourthStartsTheMatch) {
+  Prepare();
+  Session().SetPlayerName("আবদুল্লাহআবদুল্লাহআবদুল্লাহ");
+  Search();
+  AwaitRoom();
+  RoomClient& first = Arrive("Anik");
+  Arrive("Bela");
+  first.LeaveRoom();
+  driver->Wait(1.1);
+  Arrive("Chitra");
+  EXPECT_THAT(SeatNames(), ElementsAre("আবদুল্লাহআবদ", "Chitra", "Bela", "Player 4"));
+  Arrive("Dipu");
+  EXPECT_EQ(SecondsUntil(scene::kHazariOnline), 0);
+  EXPECT_FALSE(Rooms().CurrentRoom()->properties.contains("Bot0Name"));
+}
+
+TEST_F(RandomMatchTest, AStalledMasterIsReplacedAndRemoved) {
+  Prepare();
+  RoomClient& host = HostOf(RoomOptions::Public(kHazariRoom));
+  Search();
+  AwaitRoom();
+  Arrive("Rafi");
+  EXPECT_NEAR(SecondsUntil(scene::kHazariOnline), 10 + 9 + 3, 1.5);
+  EXPECT_FALSE(host.IsConnected());
+  EXPECT_EQ(Rooms().CurrentRoom()->SeatedPeople(), 2);
+}
+
+TEST_F(RandomMatchTest, EveryOtherWayOutLeavesTheRoom) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {scene::kLobby, [this] { driver->Tap("back"); }},
+      {scene::kLobby, [this] { driver->PressKey(Key::kEscape); }},
+      {scene::kLobby, [this] { driver->Pause(7.1); }},
+      {scene::kHazariOffline, [this] { driver->Pause(6.9); }}};
+  Prepare();
+  for (const auto& [next, leave] : ways) {
+    Search();
+    AwaitRoom();
+    leave();
+    SecondsUntil(next);
+    EXPECT_FALSE(Rooms().InRoom()) << next;
+    driver->Until(5, next);
+  }
+}
+
+TEST_F(RandomMatchTest, AMadeUpMatchAfterALostLinkJoinsNoRoom) {
+  Prepare();
+  Search();
+  driver->Until(3, "time_left");
+  driver->SetOnline(false);
+  driver->Wait(0.1);
+  driver->SetOnline(true);
+  driver->Until(3, "Mira");
+  RoomClient& host = HostOf(RoomOptions::Public(kHazariRoom));
+  SecondsUntil(scene::kHazariOffline);
+  EXPECT_EQ(host.PlayerCount(), 1);
+}
+
+TEST_F(RandomMatchTest, WithoutANetworkItReturnsToTheLobby) {
+  Prepare();
+  driver->SetOnline(false);
+  Search();
+  driver->Until(15, "No internet, exiting room!");
+  EXPECT_LT(SecondsUntil(scene::kLobby), 3.1);
+}
+
+}  // namespace
+
+}  // namespace orlimar
