@@ -35,6 +35,9 @@ TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheLobby) {
   EXPECT_FALSE(driver->CanTap("play"));
   driver->Drag({20, -280}, {330, -280});
   driver->Until(1, "Great Job");
+  driver->Until(3, "Tap Play");
+  driver->Drag({330, -280}, {460, -280});
+  EXPECT_TRUE(driver->Shows("Great Job"));
   driver->TapWhenReady(2, "play");
   EXPECT_FALSE(driver->Shows("tutorialElements"));
 

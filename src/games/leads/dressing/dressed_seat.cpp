@@ -21,13 +21,17 @@ PlayerStatistics MadeUpStatistics(Random& random) {
           .likes = random.Range(10, 100)};
 }
 
+FakeMuteButton::FakeMuteButton(Node& node, SeatWidgets& widgets) : Component(node) {
+  widgets.muteButton.OnClick(*this, [this, &widgets] {
+    mute = !mute;
+    widgets.ShowMuted(mute);
+  });
+}
+
 OfflineToOnlinePlayerVisual::OfflineToOnlinePlayerVisual(Node& node, SeatWidgets& widgets, int playerIndex)
     : Component(node), widgets(widgets), playerIndex(playerIndex) {
   widgets.profileButton.OnClick(*this, [this] { ShowPlayerInfo(); });
-  widgets.muteButton.OnClick(*this, [this] {
-    mute = !mute;
-    this->widgets.ShowMuted(mute);
-  });
+  widgets.muteButton.AddComponent<FakeMuteButton>(widgets);
 }
 
 void OfflineToOnlinePlayerVisual::Start() {
@@ -76,18 +80,18 @@ void OfflineToOnlinePlayerVisual::DeactiveTimerElements() {
 void OfflineToOnlinePlayerVisual::ShowPlayerInfo() {
   PlayClick();
   PlayerInfoPanel::Actions actions;
-  if (!liked) actions.like = Guard([this] { Like(); });
-  if (!befriended) actions.addFriend = Guard([this] { Befriend(); });
+  if (!liked) actions.like = Guard([this] { OnLikedButtonClicked(); });
+  if (!befriended) actions.addFriend = Guard([this] { OnFriendButtonClicked(); });
   PlayerInfoPanel::Instance()->ShowPlayerInfoPanel(widgets.seat.picture.GetSprite(), widgets.seat.nameText.Text(),
                                                    statistics, std::move(actions));
 }
 
-void OfflineToOnlinePlayerVisual::Like() {
+void OfflineToOnlinePlayerVisual::OnLikedButtonClicked() {
   liked = true;
   PlayerInfoPanel::Instance()->ShowLikes(++statistics.likes);
 }
 
-void OfflineToOnlinePlayerVisual::Befriend() {
+void OfflineToOnlinePlayerVisual::OnFriendButtonClicked() {
   befriended = true;
   ShowToast(widgets.seat.nameText.Text() + " added as a friend");
 }

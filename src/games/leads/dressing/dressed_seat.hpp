@@ -8,7 +8,16 @@ namespace orlimar::leads {
 // Statistics that make a computer player pass for a regular.
 PlayerStatistics MadeUpStatistics(Random& random);
 
-// One seat of a dressed table: its ready timer, statistics and buttons. Likes, friendships and muting are only shown.
+// Changes its picture; there is no voice to mute.
+class FakeMuteButton : public Component {
+ public:
+  FakeMuteButton(Node& node, SeatWidgets& widgets);
+
+ private:
+  bool mute = false;
+};
+
+// One seat of a dressed table: its ready timer, statistics and buttons. Likes and friendships are only shown.
 class OfflineToOnlinePlayerVisual : public Component {
  public:
   static constexpr int kPrepTime = 55;
@@ -28,8 +37,8 @@ class OfflineToOnlinePlayerVisual : public Component {
   Routine CountDown(int playerReadyTime);
   void AskForOwnStatistics();
   void ShowPlayerInfo();
-  void Like();
-  void Befriend();
+  void OnLikedButtonClicked();
+  void OnFriendButtonClicked();
 
   SeatWidgets& widgets;
   const int playerIndex;
@@ -37,7 +46,6 @@ class OfflineToOnlinePlayerVisual : public Component {
   bool runTimer = false;
   bool liked = false;
   bool befriended = false;
-  bool mute = false;
 };
 
 }  // namespace orlimar::leads

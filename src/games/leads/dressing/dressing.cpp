@@ -6,6 +6,7 @@
 #include "games/leads/hand/prize_panel.hpp"
 #include "games/leads/hand/table_coins.hpp"
 #include "kit/gifts/gift_manager.hpp"
+#include "kit/table/table_menu.hpp"
 #include "rules/leads/stakes.hpp"
 #include "services/sound/audio_manager.hpp"
 
@@ -20,7 +21,12 @@ constexpr int kCoinValue = 5;
 Node& AddRoomLook(const OfflineTable& table, MatchLoop& loop, ReadyTimes readyTimes) {
   Node& dressing = AddGroup(table.root, "dressing");
   dressing.AddComponent<OfflineToOnlineManager>(table, loop, readyTimes);
-  dressing.AddComponent<PlayerInfoPanel>();
+  auto& info = dressing.AddComponent<PlayerInfoPanel>();
+  TableMenu::Instance()->CloseOnBack([&info] {
+    if (!info.IsShown()) return false;
+    info.HidePlayerInfoPanel();
+    return true;
+  });
   AddGifts(dressing, {table.seats.begin(), table.seats.end()});
   return dressing;
 }
@@ -46,6 +52,11 @@ void AddHazariDressing(const OfflineTable& table, MatchLoop& loop, HazariOffline
   auto& prizes = dressing.AddComponent<GameAmountPanel>(fee);
   Button& prizesButton = WithClick(table.corners.AddBesideBack("prizes", "icons/trophy"));
   prizesButton.OnClick(prizes, [&prizes] { prizes.ShowGameInfoPanel(); });
+  TableMenu::Instance()->CloseOnBack([&prizes] {
+    if (!prizes.IsShown()) return false;
+    prizes.HideGameInfoPanel();
+    return true;
+  });
 
   auto& leaderboard = dressing.AddComponent<OfflineToOnlineLeaderboard>(BuildFinalBoard(dressing), fee);
   scoreboard.dressedMatchEnded.Connect(dressing, [&dressing, &playerCoins, &leaderboard, seats = table.seats, fee](

@@ -27,8 +27,12 @@ void OfflineToOnlineManager::StartTimer() {
 void OfflineToOnlineManager::IncreaseReadyPlayerCount() {
   if (++readyPlayerCount < kSeatCount) return;
   readyPlayerCount = 0;
-  for (const auto& player : players) player->DeactivateShine();
+  DeactivateShineForAllPlayer();
   loop.StartPlay();
+}
+
+void OfflineToOnlineManager::DeactivateShineForAllPlayer() {
+  for (const auto& player : players) player->DeactivateShine();
 }
 
 }  // namespace orlimar::leads

@@ -19,6 +19,7 @@ class OfflineToOnlineManager : public Component {
  private:
   void StartTimer();
   void IncreaseReadyPlayerCount();
+  void DeactivateShineForAllPlayer();
 
   MatchLoop& loop;
   const ReadyTimes readyTimes;

@@ -19,6 +19,33 @@ void MoveUnlessHeld(const LeadHand& hand, const Handle<CardVisual>& view, Vec2 p
   if (view != hand.heldCard) view->GlideTo(position, seconds);
 }
 
+Routine CardGoesUpAnimation(LeadHand& hand) {
+  co_await Seconds(kPauseBeforeRise);
+  for (const auto& view : hand.RevealedCards) MoveUnlessHeld(hand, view, {0, hand.style.riseY}, kCardGoesUpTime);
+  co_await Seconds(kCardGoesUpTime);
+}
+
+Routine WaitForSingelCardGiven(LeadHand& hand) {
+  PlayTableSound(TableSound::CARD_RECEIVING);
+  const CardViews topFirst(hand.RevealedCards.rbegin(), hand.RevealedCards.rend());
+  const Sequence putDown = OneByOne(hand, topFirst, kWaitTimeReleasingNextCard, [&hand](int index, CardVisual& view) {
+    const float x = kFirstCardStartPosition + kCardSpreadWhenFirstGiven * static_cast<float>(index);
+    MoveUnlessHeld(hand, view, {x, hand.style.rowY}, kSingleCardMovingTime);
+  });
+  co_await putDown.AppendInterval(kSingleCardMovingTime - kWaitTimeReleasingNextCard);
+}
+
+Routine SingleGivenCardGoesItPlace(LeadHand& hand) {
+  hand.UpdateRevealedCardPosition(false, kCardGoesItPlaceTime, false);
+  co_await Seconds(kCardGoesItPlaceTime);
+}
+
+Routine FlipPlayerCard(LeadHand& hand) {
+  const Sequence flips = OneByOne(hand, hand.RevealedCards, kCardFlipWaitTime,
+                                  [](int, CardVisual& view) { view.TurnFaceUp(kFlipSeconds); });
+  co_await flips.AppendInterval(hand.style.pauseAfterDealIn);
+}
+
 }  // namespace
 
 Sequence OneByOne(StageObject& owner, const CardViews& views, float interval,
@@ -32,25 +59,13 @@ Sequence OneByOne(StageObject& owner, const CardViews& views, float interval,
 }
 
 Routine RiseAndPutDown(LeadHand& hand) {
-  co_await Seconds(kPauseBeforeRise);
-  for (const auto& view : hand.RevealedCards) MoveUnlessHeld(hand, view, {0, hand.style.riseY}, kCardGoesUpTime);
-  co_await Seconds(kCardGoesUpTime);
-
-  PlayTableSound(TableSound::CARD_RECEIVING);
-  const CardViews topFirst(hand.RevealedCards.rbegin(), hand.RevealedCards.rend());
-  const Sequence putDown = OneByOne(hand, topFirst, kWaitTimeReleasingNextCard, [&hand](int index, CardVisual& view) {
-    const float x = kFirstCardStartPosition + kCardSpreadWhenFirstGiven * static_cast<float>(index);
-    MoveUnlessHeld(hand, view, {x, hand.style.rowY}, kSingleCardMovingTime);
-  });
-  co_await putDown.AppendInterval(kSingleCardMovingTime - kWaitTimeReleasingNextCard);
+  co_await CardGoesUpAnimation(hand);
+  co_await WaitForSingelCardGiven(hand);
 }
 
 Routine SlideAndFlip(LeadHand& hand) {
-  hand.UpdateRevealedCardPosition(false, kCardGoesItPlaceTime, false);
-  co_await Seconds(kCardGoesItPlaceTime);
-  const Sequence flips = OneByOne(hand, hand.RevealedCards, kCardFlipWaitTime,
-                                  [](int, CardVisual& view) { view.TurnFaceUp(kFlipSeconds); });
-  co_await flips.AppendInterval(hand.style.pauseAfterDealIn);
+  co_await SingleGivenCardGoesItPlace(hand);
+  co_await FlipPlayerCard(hand);
 }
 
 }  // namespace orlimar::leads

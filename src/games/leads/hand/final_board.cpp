@@ -59,7 +59,7 @@ FinalBoard BuildFinalBoard(Node& parent) {
           .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
           .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
           .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(-8, 0, 190, 20), theme::kBluePill),
-          .xpCountText = AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0)),
+          .xpCountText = LocalDigits(AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0))),
           .winnings = winnings,
           .coinTextInLeaderboard = AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount),
           .rows = AddRows(panel),

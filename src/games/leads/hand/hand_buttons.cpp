@@ -1,7 +1,6 @@
 #include "games/leads/hand/hand_buttons.hpp"
 
 #include "engine/ui/widgets.hpp"
-#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -16,12 +15,15 @@ HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
   return {.bar = bar,
           .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, Caption{"Undo", "আগের মতো"}),
           .sort = AddButton(bar, "sort", At(-91, kY, 150, kHeight), theme::kSecondary),
-          .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, Caption{"Group", "গ্রুপ"}),
+          .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, HandButtons::GroupCaption()),
           .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary,
-                            style.waitsForOthers ? Caption{"Ready", "প্রস্তুত"} : Caption{"Play", "খেলুন"}),
+                            style.waitsForOthers ? Caption{"Ready", "প্রস্তুত"} : HandButtons::PlayCaption()),
           .hint = AddButton(bar, "hint", At(381, kY, 130, kHeight), theme::kPositive, Caption{"Hint", "ইঙ্গিত"})
                       .SetIcon("icons/bulb")};
 }
+
+Caption HandButtons::GroupCaption() { return {"Group", "গ্রুপ"}; }
+Caption HandButtons::PlayCaption() { return {"Play", "খেলুন"}; }
 
 void HandButtons::ShowNextSort(SortType type) const {
   sort.SetText(type == SortType::BY_RANK ? "Value Sort" : "Color Sort");

@@ -3,6 +3,7 @@
 #include "engine/ui/button.hpp"
 #include "games/leads/hand/hand_style.hpp"
 #include "rules/leads/hand_sort.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::leads {
 
@@ -15,6 +16,8 @@ struct HandButtons {
   Button& play;
   Button& hint;
 
+  static Caption GroupCaption();
+  static Caption PlayCaption();
   // The sort button names what its next press does.
   void ShowNextSort(SortType type) const;
 };

@@ -29,7 +29,7 @@ RulesPage LeadRulesPage(const LeadGame& game) {
   return {{{"Winning", "জয়"}, Aim(game)},
           {{"Your hand", "আপনার তাস"},
            Groups(game) + Caption{" Drag a card to move it, or tap three and press Group.",
-                                  " তাস টেনে সরান, অথবা তিনটি বেছে Group চাপুন।"}},
+                                  " তাস টেনে সরান, অথবা তিনটি বেছে গ্রুপ চাপুন।"}},
           {{"Leads", "দান"},
            {"Everyone plays one group in each lead, strongest first. The best group takes the lead; of two equal ones, "
             "the later.",

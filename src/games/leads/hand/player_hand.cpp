@@ -42,14 +42,8 @@ void PlayerHand::ListenToButtons() {
   buttons.sort.OnClick(*this, [this] { SortButtonTask(); });
   buttons.group.OnClick(*this, [this] { OnGroupButtonClicked(); });
   buttons.undo.OnClick(*this, [this] { OnUndoButtonClicked(); });
-  buttons.hint.OnClick(*this, [this] {
-    editor.ApplyBestCombo(hand.game);
-    ShowHand();
-  });
-  buttons.play.OnClick(*this, [this] {
-    Ready();
-    playPressed.Raise();
-  });
+  buttons.hint.OnClick(*this, [this] { OnHintButtonClick(); });
+  buttons.play.OnClick(*this, [this] { OnPlayButtonCClick(); });
 }
 
 void PlayerHand::SortButtonTask() {
@@ -73,23 +67,33 @@ void PlayerHand::OnUndoButtonClicked() {
   ShowHand();
 }
 
+void PlayerHand::OnHintButtonClick() {
+  editor.ApplyBestCombo(hand.game);
+  ShowHand();
+}
+
+void PlayerHand::OnPlayButtonCClick() {
+  Ready();
+  playPressed.Raise();
+}
+
 void PlayerHand::Deal(const Cards& cards) {
   dealIn.Stop();
   phase = Phase::kInTheAir;
   editor.Begin(cards);
   hand.Deal(cards);
-  if (hand.style.takesInputDuringDealIn) ListenToCards();
+  if (hand.style.takesInputDuringDealIn) MakeDraggableCards();
   ShowHand();
   FadeButtons(true);
-  dealIn = StartRoutine(DealIn());
+  dealIn = StartRoutine(CardGoUpAnim());
 }
 
-Routine PlayerHand::DealIn() {
+Routine PlayerHand::CardGoUpAnim() {
   co_await RiseAndPutDown(hand);
   phase = Phase::kTurningOver;
   co_await SlideAndFlip(hand);
   phase = Phase::kArranging;
-  ListenToCards();
+  MakeDraggableCards();
   ShowHand();
   dealtIn.Raise();
 }
@@ -114,11 +118,11 @@ void PlayerHand::SetOffer(const Offer& value) {
   ShowButtons();
 }
 
-void PlayerHand::ListenToCards() {
+void PlayerHand::MakeDraggableCards() {
   for (const auto& view : hand.RevealedCards) {
     view->OnPointerClickEvent.Rebind(*this, [this, view] { OnClickCard(PlaceOf(*view)); });
-    view->OnDragEvent.Rebind(*this, [this, view] { Drag(*view); });
-    view->OnEndDragEvent.Rebind(*this, [this] { PutDown(); });
+    view->OnDragEvent.Rebind(*this, [this, view] { OnCardDrag(*view); });
+    view->OnEndDragEvent.Rebind(*this, [this] { OnCardDragEnd(); });
   }
 }
 
@@ -147,7 +151,7 @@ void PlayerHand::PickUp(CardVisual& view) {
   dragBegan.Raise();
 }
 
-void PlayerHand::Drag(CardVisual& view) {
+void PlayerHand::OnCardDrag(CardVisual& view) {
   if (hand.heldCard != view) PickUp(view);
   view.SetCanvasPosition(view.LastPointer().position);
   const int held = PlaceOf(view);
@@ -157,7 +161,7 @@ void PlayerHand::Drag(CardVisual& view) {
   ShowHand();
 }
 
-void PlayerHand::PutDown() {
+void PlayerHand::OnCardDragEnd() {
   editor.PutDown();
   ShowHand();
   dragEnded.Raise();

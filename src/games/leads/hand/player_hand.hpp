@@ -47,16 +47,18 @@ class PlayerHand : public Component {
  private:
   enum class Phase { kEmpty, kInTheAir, kTurningOver, kArranging, kReady };
 
-  Routine DealIn();
+  Routine CardGoUpAnim();
   void ListenToButtons();
   void SortButtonTask();
   void OnGroupButtonClicked();
   void OnUndoButtonClicked();
-  void ListenToCards();
+  void OnHintButtonClick();
+  void OnPlayButtonCClick();
+  void MakeDraggableCards();
   int PlaceOf(const CardVisual& view) const;
   void PickUp(CardVisual& view);
-  void Drag(CardVisual& view);
-  void PutDown();
+  void OnCardDrag(CardVisual& view);
+  void OnCardDragEnd();
 
   // These bring the screen in step with the editor.
   void ShowHand();
@@ -72,6 +74,9 @@ class PlayerHand : public Component {
   Cards arranged;
   RoutineHandle dealIn;
 };
+
+using HazariOfflineCardStartAnim = PlayerHand;
+using NinecardOfflineCardStartAnim = PlayerHand;
 
 PlayerHand& AddPlayerHand(Node& parent, const LeadGame& game, const HandPlaces& places,
                           const HandStyle& style = kOfflineHand);

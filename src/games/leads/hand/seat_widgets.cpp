@@ -1,5 +1,7 @@
 #include "games/leads/hand/seat_widgets.hpp"
 
+#include "services/language/caption.hpp"
+
 namespace orlimar::leads {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr Color kHalfTimeColor = Rgb(0xffd23f);
 Placement MutePlace(const SeatView& seat) {
   return At(seat.giftButton.Position() * Vec2(-1, 1), seat.giftButton.Size());
 }
-Placement SecondsPlace(const SeatView& seat) { return At(seat.dealerMark.Position() * Vec2(1.6f, 0.9f), {50, 26}); }
+Placement SecondsPlace(const SeatView& seat) { return At(seat.dealerMark.Position() * Vec2(1.6f, 0.9f), {54, 26}); }
 
 Color TimerColor(float share) {
   return share > 0.5f ? Lerp(kHalfTimeColor, theme::kGreen, 2 * share - 1)
@@ -35,9 +37,10 @@ SeatWidgets::SeatWidgets(Node& parent, std::string name, SeatView& seat)
       profileButton(AddButton(*this, "profile_button", At({0, 0}, seat.picture.Size()), theme::kBare)),
       muteButton(AddIconButton(*this, "mute_button", MutePlace(seat), "icons/speaker")),
       secondsPlate(Hidden(AddPlate(*this, "timer", SecondsPlace(seat), theme::kPill))),
-      secondText(AddLabel(secondsPlate, "seconds", At(-6, 0, 26, 24), theme::kStrong.Sized(17))),
+      secondText(AddLabel(secondsPlate, "seconds", At(-8, 0, 26, 24), theme::kStrong.Sized(17))),
       readyParticle(AddChild<Particles>("ready_sparks", At({0, 0}, seat.picture.Size()), ReadySparks())) {
-  AddLabel(secondsPlate, "seconds_title", At(12, -1, 12, 22), theme::kCaption.Sized(14), "s");
+  AddLabel(secondsPlate, "seconds_title", At(13, -1, 18, 22), theme::kCaption.Sized(14), Caption{"s", "সে"});
+  LocalDigits(secondText);
   profileButton.face.SetActive(false);
   seat.giftButton.SetActive(true);
 }

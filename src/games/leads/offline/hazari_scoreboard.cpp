@@ -1,5 +1,6 @@
 #include "games/leads/offline/hazari_scoreboard.hpp"
 
+#include "games/leads/hand/panel_slide.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "rules/leads/judging.hpp"
 #include "rules/leads/standings.hpp"
@@ -14,6 +15,7 @@ constexpr float kDealerMoveSeconds = 1.25f;
 constexpr float kFirstBoardSeconds = 4;
 constexpr float kBoardDimming = 0.68f;
 constexpr float kBoardFadeSeconds = 0.75f;
+constexpr PanelSlide kBoardExit{.place = {0, 1000}, .seconds = 0.75f, .fadeSeconds = 0.5f};
 
 Vec2 DealerPlace(const SeatView& seat) { return seat.Position() + seat.dealerMark.Position(); }
 
@@ -49,9 +51,7 @@ std::string HazariOfflineScoreboard::TotalText(int seat) const {
 
 Routine HazariOfflineScoreboard::CloseDeal(int lastWinner, bool isAdvertDue) {
   if (isAdvertDue) AdManager::Instance()->ShowInterstitialAdForced();
-  if (IsHazariMatchOver(playerScores)) {
-    ShowScoreboard();
-  } else {
+  if (!ShowScoreboard()) {
     MoveDealerIcon(lastWinner);
     game.StartOfNextRound();
   }
@@ -62,13 +62,23 @@ void HazariOfflineScoreboard::MoveDealerIcon(int seat) {
   MoveTo(dealerIcon, DealerPlace(*table.seats[seat]), kDealerMoveSeconds);
 }
 
-void HazariOfflineScoreboard::ShowScoreboard() {
+bool HazariOfflineScoreboard::ShowScoreboard() {
+  if (!IsHazariMatchOver(playerScores)) return false;
   const int position = PrizePosition(playerScores, kOwnSeat);
   const bool isPlayerWin = position == 1;
   ShowMatchEndAnim(isPlayerWin);
-  if (table.isDressed) return dressedMatchEnded.Raise(playerScores, position);
-  LoadScoreBoard(isPlayerWin);
-  board.Show(kBoardDimming, kBoardFadeSeconds);
+  if (table.isDressed) {
+    dressedMatchEnded.Raise(playerScores, position);
+  } else {
+    LoadScoreBoard(isPlayerWin);
+    board.Show(kBoardDimming, kBoardFadeSeconds);
+  }
+  return true;
+}
+
+void HazariOfflineScoreboard::HideScoreboard(std::function<void()> callback) {
+  const Tween exit = SlideOut(board, kBoardExit);
+  if (callback) exit.OnComplete(std::move(callback));
 }
 
 void HazariOfflineScoreboard::ShowMatchEndAnim(bool isPlayerWin) {

@@ -14,6 +14,8 @@ class HazariOfflineScoreboard : public OfflineScoreboard {
   void SetPlayerScore(int seat, int score) override;
   void SetPlayerScoreInGameUi(int seat, int lead) override;
   Routine CloseDeal(int lastWinner, bool isAdvertDue) override;
+  // `callback` runs once the board is off the screen.
+  void HideScoreboard(std::function<void()> callback = {});
 
   // At a dressed table, in place of the plain board: the totals, and the player's PrizePosition.
   Signal<const PerSeat<int>&, int> dressedMatchEnded;
@@ -21,7 +23,8 @@ class HazariOfflineScoreboard : public OfflineScoreboard {
  private:
   std::string TotalText(int seat) const;
   void MoveDealerIcon(int seat);
-  void ShowScoreboard();
+  // False while the match goes on.
+  bool ShowScoreboard();
   void ShowMatchEndAnim(bool isPlayerWin);
   void LoadScoreBoard(bool isPlayerWin);
 

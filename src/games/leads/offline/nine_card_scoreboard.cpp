@@ -38,6 +38,10 @@ void NinecardOfflineScoreboard::SetPlayerScoreInGameUi(int seat, int lead) {
   for (int other = 0; other < kSeatCount; ++other) bulbs[other]->BulbOnOff(lead, other == seat);
 }
 
+void NinecardOfflineScoreboard::ResetScoreInUi() {
+  for (const auto& row : bulbs) row->BulbReset();
+}
+
 Routine NinecardOfflineScoreboard::CloseDeal(int /*lastWinner*/, bool isAdvertDue) {
   ShowWinner();
   co_await Seconds(kPauseAfterResult);
@@ -81,7 +85,7 @@ void NinecardOfflineScoreboard::NextMatchStart() {
 
 Routine NinecardOfflineScoreboard::CountDownToNextMatch() {
   playerScores = {};
-  for (const auto& row : bulbs) row->BulbReset();
+  ResetScoreInUi();
   matchDrawCounter = IsMatchDraw ? matchDrawCounter + 1 : 0;
   co_await countdown.Count("Next Match Start In ", IsMatchDraw);
   for (const auto& seat : table.seats) seat->SetGlowing(false);

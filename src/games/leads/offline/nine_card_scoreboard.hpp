@@ -21,6 +21,7 @@ class NinecardOfflineScoreboard : public OfflineScoreboard {
  private:
   void FirstMatchStart(std::function<void()> dealIn);
   Routine CountDownToFirstMatch(std::function<void()> dealIn);
+  void ResetScoreInUi();
   void ShowWinner();
   void MatchWinAnim(int winner);
   Routine MatchDrawAnim();

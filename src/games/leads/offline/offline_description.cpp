@@ -1,10 +1,6 @@
 #include "games/leads/offline/offline_description.hpp"
 
-#include "account/coins/coin_system.hpp"
 #include "account/session.hpp"
-#include "base/guid.hpp"
-#include "base/log.hpp"
-#include "services/analytics/analytics_manager.hpp"
 
 namespace orlimar::leads {
 
@@ -31,16 +27,6 @@ const OfflineDescription kOfflineNineCard{.rules = kNineCard,
 int OfflineDescription::Cost() const {
   const GameProfile* profile = GameProfileSystem::Instance()->GetCurrentGameProfile();
   return profile ? profile->*costField : 0;
-}
-
-void MatchStartEvent(const OfflineDescription& description) {
-  LogDebug("Match Start event send");
-  LogEvent(description.matchStartEvent, {{"matchId", NewGuid()},
-                                         {"mode", "offline"},
-                                         {"realPlayerCount", 1},
-                                         {"start_coin", 0},
-                                         {"total_coin", CoinSystem::Instance()->GetBalance()},
-                                         {"start_arena", description.startArena}});
 }
 
 }  // namespace orlimar::leads

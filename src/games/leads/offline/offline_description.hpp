@@ -25,7 +25,4 @@ struct OfflineDescription {
 extern const OfflineDescription kOfflineHazari;
 extern const OfflineDescription kOfflineNineCard;
 
-// Tells the analytics service of a practice match, under an id of its own.
-void MatchStartEvent(const OfflineDescription& description);
-
 }  // namespace orlimar::leads

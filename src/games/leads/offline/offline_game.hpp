@@ -33,5 +33,7 @@ using HazariOfflineGame = OfflineGame;
 using NinecardOfflineGame = OfflineGame;
 using HazariOfflineGameManager = OfflineGame;
 using NinecardOfflineGameManager = OfflineGame;
+using HazariOfflineGameController = OfflineGame;
+using NinecardOfflineGameController = OfflineGame;
 
 }  // namespace orlimar::leads

@@ -3,6 +3,7 @@
 #include "games/leads/dressing/dressing.hpp"
 #include "games/leads/hand/table_deck.hpp"
 #include "games/leads/offline/hazari_scoreboard.hpp"
+#include "games/leads/offline/match_events.hpp"
 #include "games/leads/offline/match_loop.hpp"
 #include "games/leads/offline/nine_card_scoreboard.hpp"
 #include "games/leads/offline/offline_ui_manager.hpp"
@@ -22,7 +23,7 @@ void BuildHazariOfflineScene(Node& root) {
   auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
   if (table.isDressed) AddHazariDressing(table, loop, scoreboard);
   if (table.isFirstLaunch) root.AddComponent<HazariOfflineTutorialManager>(table, game);
-  if (!table.isDressed) MatchStartEvent(kOfflineHazari);
+  if (!table.isDressed) root.AddComponent<HazariOfflineGameEvent>();
 }
 
 void BuildNineCardOfflineScene(Node& root) {
@@ -32,7 +33,7 @@ void BuildNineCardOfflineScene(Node& root) {
   auto& scoreboard = root.AddComponent<NinecardOfflineScoreboard>(table, game);
   auto& loop = root.AddComponent<MatchLoop>(table, scoreboard);
   if (table.isDressed) AddNineCardDressing(table, loop, scoreboard);
-  if (!table.isDressed) table.playerHand.playPressed.Connect(root, [] { MatchStartEvent(kOfflineNineCard); });
+  if (!table.isDressed) root.AddComponent<NinecardOfflineMatchEvent>(table.playerHand);
 }
 
 }  // namespace orlimar

@@ -17,6 +17,8 @@ class OfflineUiManager : public Component {
   const OfflineTable table;
 };
 
+using HazariOfflinePlayerVisual = SeatView;
+using NinecardOfflinePlayerVisual = SeatView;
 using HazariOfflineUiManager = OfflineUiManager;
 using NinecardOfflineUiManager = OfflineUiManager;
 

@@ -14,6 +14,7 @@ constexpr float kPauseAfterSort = 1.5f;
 constexpr float kPauseAfterGroup = 2;
 constexpr float kDimming = 0.59f;
 constexpr float kDimSeconds = 1;
+constexpr int kOverDimmer = 1;
 
 constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.15f;
@@ -49,42 +50,40 @@ HazariOfflineTutorialManager::HazariOfflineTutorialManager(Node& node, const Off
 
   for (Button* button : {&table.corners.back, &table.corners.settings, &table.emojiButton}) button->SetActive(false);
   table.playerHand.SetOffer({.sort = false, .undo = false, .play = false, .hint = true});
-  table.playerHand.playPressed.Connect(*this, [this] { EndLesson(); });
+  table.playerHand.playPressed.Connect(*this, [this] { OnFakePlayButtonClick(); });
 
   const HandButtons& buttons = table.playerHand.buttons;
   view.fakeValueSortButton.OnClick(*this, [&buttons] { buttons.sort.Click(); });
   view.fakeGroupBtn.OnClick(*this, [&buttons] { buttons.group.Click(); });
   view.fakePlayBtn.OnClick(*this, [&buttons] { buttons.play.Click(); });
-  view.skipButton.OnClick(*this, [this] {
-    view.cardParticle.SetActive(false);
-    EndLesson();
-  });
+  view.skipButton.OnClick(*this, [this] { SkipTutorial(); });
   ScaleTo(view.hand, kPulseScale, kPulseSeconds).Loops(kForever, LoopMode::kYoyo);
 }
 
-// Apart from the lesson, so that the first deal comes whenever Skip is pressed.
 Routine HazariOfflineTutorialManager::Welcome() {
   co_await SlideIn(view.welcome, kWelcomeEntrance);
   co_await Seconds(kWelcomeShownSeconds);
+  OnYes();
+}
 
+void HazariOfflineTutorialManager::OnYes() {
   lesson = StartRoutine(Lesson());
   view.welcome.SetBlocksTouches(false);
-  co_await SlideOut(view.welcome, kWelcomeExit);
-  game.DistributeCards();
+  SlideOut(view.welcome, kWelcomeExit).OnComplete([this] { GiveCardAtStart(); });
 }
 
 Routine HazariOfflineTutorialManager::Lesson() {
   view.skipButton.SetActive(true);
   co_await Seconds(kPauseForDealIn);
-  co_await TeachSorting();
+  co_await ValueTutorialStart();
   co_await Seconds(kPauseAfterSort);
-  co_await TeachGrouping();
+  co_await GroupStart();
   co_await Seconds(kPauseAfterGroup);
-  co_await TeachDragging();
-  co_await TeachPlaying();
+  co_await DragAnimStart();
+  co_await ShowPlayButtonAnim();
 }
 
-Routine HazariOfflineTutorialManager::TeachSorting() {
+Routine HazariOfflineTutorialManager::ValueTutorialStart() {
   co_await FadeDimmerIn();
   Instruct({"Tap Value Sort to line your cards up\nfrom the highest to the lowest.",
             "তাসগুলো বড় থেকে ছোট সাজাতে\nValue Sort চাপুন।"});
@@ -95,7 +94,7 @@ Routine HazariOfflineTutorialManager::TeachSorting() {
   Praise();
 }
 
-Routine HazariOfflineTutorialManager::TeachGrouping() {
+Routine HazariOfflineTutorialManager::GroupStart() {
   co_await FadeDimmerIn();
   Instruct({"Three in a row of one suit make a Color-Run.\nTap the king, the queen and the jack.",
             "এক রঙের পরপর তিনটি তাসে হয় কালার রান।\nসাহেব, বিবি ও গোলাম চাপুন।"});
@@ -110,39 +109,56 @@ Routine HazariOfflineTutorialManager::TeachGrouping() {
     table.playerHand.OnClickCard(kDemonstration[index].place);
   }
 
-  Instruct({"Now tap Group to bring the three together.", "এবার তিনটিকে একসাথে করতে Group চাপুন।"});
+  Instruct({"Now tap Group to bring the three together.", "এবার তিনটিকে একসাথে করতে গ্রুপ চাপুন।"});
   view.fakeGroupBtn.SetActive(true);
   PointAt(view.fakeGroupBtn);
   co_await WaitFor(table.playerHand.grouped);
   Praise();
 }
 
-Routine HazariOfflineTutorialManager::TeachDragging() {
+Routine HazariOfflineTutorialManager::DragAnimStart() {
   co_await FadeDimmerIn();
   Instruct({"You can also drag a card to any place.\nMove the king to the right to make a Run.",
             "যেকোনো তাস টেনেও সরাতে পারেন।\nরান বানাতে সাহেবকে ডানে নিন।"});
   view.background.SetTouchable(false);
-  table.playerHand.node.SetSortingOrder(1);
+  table.playerHand.node.SetSortingOrder(kOverDimmer);
   view.dragTeaching.SetActive(true);
   const Tween demonstration = DemonstrateDrag();
   co_await WaitFor(table.playerHand.dragBegan);
   demonstration.Kill();
   ClearStep();
   co_await Until([&] { return !table.playerHand.Editor().Held(); });
+  DragEnd();
+}
+
+void HazariOfflineTutorialManager::DragEnd() {
+  view.instruction.SetActive(false);
   ShowPopUp("Great Job");
 }
 
-Routine HazariOfflineTutorialManager::TeachPlaying() {
+Routine HazariOfflineTutorialManager::ShowPlayButtonAnim() {
   view.background.SetTouchable(true);
+  // The cards stay in the light, to be admired or dragged again.
+  table.playerHand.hand.node.SetSortingOrder(kOverDimmer);
+  const Subscription praisesDrags = table.playerHand.dragEnded.Subscribe([this] { DragEnd(); });
   co_await FadeDimmerIn();
   table.playerHand.SetOffer({.undo = false, .hint = true});
   view.fakePlayBtn.SetActive(true);
   PointAt(view.fakePlayBtn);
-  co_await Until([&] { return !view.popUp.IsActive(); });
-  Instruct({"Your groups are ready. Tap Play!", "আপনার তাস সাজানো হয়েছে। Play চাপুন!"});
+  while (true) {
+    co_await Until([&] { return !view.popUp.IsActive(); });
+    Instruct({"Your groups are ready. Tap Play!", "আপনার তাস সাজানো হয়েছে। এবার খেলুন!"});
+    co_await Until([&] { return view.popUp.IsActive(); });
+  }
 }
 
-void HazariOfflineTutorialManager::EndLesson() {
+void HazariOfflineTutorialManager::SkipTutorial() {
+  praising.Stop();
+  view.cardParticle.SetActive(false);
+  OnFakePlayButtonClick();
+}
+
+void HazariOfflineTutorialManager::OnFakePlayButtonClick() {
   lesson.Stop();
   ClearStep();
   view.tutorialElements.SetActive(false);
@@ -169,6 +185,7 @@ void HazariOfflineTutorialManager::ClearStep() {
     mark->SetActive(false);
   }
   table.playerHand.node.SetSortingOrder(std::nullopt);
+  table.playerHand.hand.node.SetSortingOrder(std::nullopt);
 }
 
 void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds) {
@@ -203,10 +220,12 @@ Routine HazariOfflineTutorialManager::WaitFor(Signal<>& deed) {
 void HazariOfflineTutorialManager::Praise() {
   ClearStep();
   view.transparentBackground.SetActive(true);
-  After(kPraiseDelay, [this] {
-    view.cardParticle.Play();
-    ShowPopUp(praiseCount++ == 0 ? "Awesome" : "Epic");
-  });
+  praising = After(kPraiseDelay, [this] { PlayCardParticle(); });
+}
+
+void HazariOfflineTutorialManager::PlayCardParticle() {
+  view.cardParticle.Play();
+  ShowPopUp(praiseCount++ == 0 ? "Awesome" : "Epic");
 }
 
 void HazariOfflineTutorialManager::ShowPopUp(std::string text, float y, float shownSeconds) {

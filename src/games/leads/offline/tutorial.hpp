@@ -16,13 +16,18 @@ class HazariOfflineTutorialManager : public Component {
   void Start() override { StartRoutine(Welcome()); }
 
   Routine Welcome();
+  void OnYes();
+  // No step of the lesson, so that the first deal comes whenever Skip is pressed.
+  void GiveCardAtStart() { game.DistributeCards(); }
   Routine Lesson();
-  Routine TeachSorting();
-  Routine TeachGrouping();
-  Routine TeachDragging();
-  Routine TeachPlaying();
-  // By playing or by skipping, from any step.
-  void EndLesson();
+  Routine ValueTutorialStart();
+  Routine GroupStart();
+  Routine DragAnimStart();
+  void DragEnd();
+  Routine ShowPlayButtonAnim();
+  // Either ends the lesson, from any step.
+  void SkipTutorial();
+  void OnFakePlayButtonClick();
 
   Routine FadeDimmerIn();
   void Instruct(Caption instruction);
@@ -33,13 +38,14 @@ class HazariOfflineTutorialManager : public Component {
   Routine WaitFor(Signal<>& deed);
 
   void Praise();
+  void PlayCardParticle();
   void ShowPopUp(std::string text, float y = 0, float shownSeconds = 1);
   void ShowPopUpForNextRounds();
 
   const OfflineTable table;
   OfflineGame& game;
   const TutorialView view;
-  RoutineHandle lesson;
+  RoutineHandle lesson, praising;
   Tween pointing, popping;
   int roundCount = 0;
   int praiseCount = 0;

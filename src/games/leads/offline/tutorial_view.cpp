@@ -10,7 +10,7 @@ namespace {
 constexpr int kOverlayOrder = 2;
 constexpr Card kDraggedCard{CardType::SPADE, kKing};
 
-Button& AddHighlight(Node& parent, const Button& real, const ButtonStyle& style, std::string text) {
+Button& AddHighlight(Node& parent, const Button& real, const ButtonStyle& style, Caption text) {
   Button& copy = AddButton(parent, real.Name(), At(real.Position(), real.Size()), style, std::move(text));
   AddPlate(copy, "halo", Filling(-4), theme::Glow(theme::kGoldTop, 18));
   return Hidden(copy);
@@ -38,7 +38,7 @@ Dialog& AddWelcome(Node& root) {
     AddCardPicture(welcome.panel, card, {side * 74, 150 - side * side * 12}).SetRotation(-side * 14);
     ++side;
   }
-  AddLabel(welcome.panel, "welcome_title", At(0, 4, 620, 74), theme::kDisplay, "Welcome to Hazari");
+  AddLabel(welcome.panel, "welcome_title", At(0, 4, 620, 74), theme::kDisplay, Caption{"Welcome to Hazari", "হাজারিতে স্বাগতম"});
   AddLabel(
       welcome.panel, "welcome_text", At(0, -100, 600, 120), theme::kBody.Sized(26),
       Caption{"Split your 13 cards into four groups.\nThe best group takes each lead.\nLet's play a hand together!",
@@ -79,9 +79,9 @@ TutorialView BuildTutorialView(const OfflineTable& table) {
                     .background = background,
                     .instruction = instruction,
                     .instructionText = AddLabel(instruction, "instruction_text", Filling(16), theme::kBody.Sized(27)),
-                    .fakeValueSortButton = AddHighlight(marks, buttons.sort, theme::kSecondary, "Value Sort"),
-                    .fakeGroupBtn = AddHighlight(marks, buttons.group, theme::kSecondary, "Group"),
-                    .fakePlayBtn = AddHighlight(marks, buttons.play, theme::kPrimary, "Play"),
+                    .fakeValueSortButton = AddHighlight(marks, buttons.sort, theme::kSecondary, Caption("Value Sort")),
+                    .fakeGroupBtn = AddHighlight(marks, buttons.group, theme::kSecondary, HandButtons::GroupCaption()),
+                    .fakePlayBtn = AddHighlight(marks, buttons.play, theme::kPrimary, HandButtons::PlayCaption()),
                     .groupTeaching = Hidden(AddGroup(marks, "group_teaching")),
                     .dragTeaching = dragTeaching,
                     .dragAnimCard = AddDraggedCard(dragTeaching),

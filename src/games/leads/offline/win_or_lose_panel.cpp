@@ -22,7 +22,9 @@ NinecardOfflineWinOrLosePanel::NinecardOfflineWinOrLosePanel(Node& parent, std::
 }
 
 void NinecardOfflineWinOrLosePanel::SetScore(const PerSeat<int>& playerScores, int winnerIndex) {
-  SetVerdict(winnerIndex == kOwnSeat);
+  const bool won = winnerIndex == kOwnSeat;
+  SetCaption(scoreBoardTitle, won ? Caption{"You Win", "আপনি জিতেছেন"} : Caption{"You Lose", "আপনি হেরেছেন"});
+  ShowTrophy(won);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     rows[seat]->Show(*playerVisuals[seat], playerScores[seat], seat == kOwnSeat);
     rows[seat]->score.SetColor(seat == winnerIndex ? theme::kGold : kWhite);

@@ -145,6 +145,17 @@ TEST_F(Dressing, ASeatIsLikedAndBefriendedOnceAndNeverThePlayersOwn) {
   }
 }
 
+TEST_F(Dressing, TheBackKeyClosesAPanelBeforeItAsksToLeave) {
+  SitDown(GameType::HAZARI);
+  for (Node* button : {&driver->Get("prizes"), &AtSeat(1, "profile_button")}) {
+    driver->Tap(*button);
+    driver->Wait(1);
+    driver->PressKey(Key::kEscape);
+    driver->Wait(1);
+    for (const char* name : {"prize_panel", "player_info_panel", "Go Back To Lobby"}) EXPECT_FALSE(driver->Shows(name));
+  }
+}
+
 TEST_F(Dressing, AGiftIsPaidFromTheWalletAsItIsNow) {
   SitDown(GameType::NINE_CARD, kNineCardFee + 15);
   for (const int seat : {1, 2}) {
