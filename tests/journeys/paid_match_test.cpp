@@ -1,4 +1,6 @@
 #include "games/leads/offline/offline_scoreboard.hpp"
+#include "kit/bots/fake_player_profile.hpp"
+#include "lobby/lobby_fixture.hpp"
 #include "rules/leads/arrangement.hpp"
 #include "support/paid_table_fixture.hpp"
 
@@ -71,6 +73,28 @@ TEST_F(PaidMatch, NineCardTakesAFeeAMatchAndPaysThePotToItsWinner) {
     EXPECT_EQ(driver->Coins(), coins);
     EXPECT_EQ(driver->Xp(), xp);
   }
+}
+
+using PaidMatchFromTheLobby = LobbyTest;
+
+TEST_F(PaidMatchFromTheLobby, TheSearchSeatsItsOpponentsAndPracticeAfterwardsIsFree) {
+  OpenLobby();
+  const int coins = driver->Coins();
+  for (const char* button : {"door_hazari", "table_250"}) Press(button);
+  driver->Until(5, scene::kMatchMaking);
+  driver->Until(25, "Sorting");
+  EXPECT_EQ(SceneAskedFor(), scene::kHazariOffline);
+  EXPECT_EQ(driver->Coins(), coins - 250);
+  for (int seat = 1; seat <= 3; ++seat) {
+    EXPECT_EQ(*driver->Get("seat_" + std::to_string(seat)).Find("seat_name")->ShownText(),
+              FakePlayerProfile::Instance()->playerNameIndexs[seat - 1]);
+  }
+
+  Return();
+  for (const char* button : {"door_offline", "offline_hazari"}) Press(button);
+  driver->TapWhenReady(10, "play");
+  EXPECT_FALSE(driver->Shows("dressing"));
+  EXPECT_EQ(driver->Coins(), coins - 250);
 }
 
 }  // namespace

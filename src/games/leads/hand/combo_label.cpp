@@ -8,7 +8,7 @@ namespace orlimar::leads {
 namespace {
 
 constexpr PlateStyle kLook{
-    .top = theme::kPlateColor.WithAlpha(0.92f), .radius = 9, .border = theme::kHairline, .borderWidth = 1};
+    .top = theme::kPlateColor.WithAlpha(1), .radius = 9, .border = theme::kHairline, .borderWidth = 1};
 constexpr TextStyle kText = theme::kAmount.Sized(18);
 constexpr Vec2 kChangePunch{0.25f, 0.25f};
 constexpr float kChangeSeconds = 0.3f;

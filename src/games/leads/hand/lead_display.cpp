@@ -24,7 +24,7 @@ constexpr float kComboDrop = 56;
 constexpr float kComboFadeSeconds = 1;
 constexpr float kComboShownSeconds = 1;
 
-constexpr PerSeat<Vec2> kPointsRest{{{-345, -135}, {385, 150}, {-135, 185}, {-385, 150}}};
+constexpr PerSeat<Vec2> kPointsRest{{{-345, -135}, {370, 165}, {-135, 185}, {-370, 165}}};
 constexpr float kPointsRise = 50;
 constexpr float kPointsPopSeconds = 0.25f;
 constexpr float kPointsDelay = 0.5f;

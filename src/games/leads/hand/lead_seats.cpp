@@ -8,6 +8,8 @@ namespace orlimar::leads {
 namespace {
 
 constexpr PerSeat<BadgeSide> kBadgeSides{BadgeSide::kRight, BadgeSide::kLeft, BadgeSide::kRight, BadgeSide::kRight};
+// Keeps the coins under the player's seat clear of a raised card.
+constexpr float kOwnSeatLift = 22;
 // From the seat. The top seat has no room above it.
 constexpr PerSeat<Vec2> kBubbleTips{{{60, 40}, {-50, 50}, {-100, -45}, {0, 50}}};
 
@@ -18,7 +20,8 @@ Vec2 BubbleTip(int seat) { return kFourSeats.at(seat) + kBubbleTips.at(seat); }
 LeadSeats AddLeadSeats(Node& root) {
   LeadSeats seats;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    seats[seat] = AddSeat(root, "seat_" + std::to_string(seat), kFourSeats[seat], kBadgeSides[seat]);
+    const float lift = seat == kOwnSeat ? kOwnSeatLift : 0;
+    seats[seat] = AddSeat(root, "seat_" + std::to_string(seat), kFourSeats[seat] + Vec2(0, lift), kBadgeSides[seat]);
     LocalDigits(seats[seat]->amountText);
   }
   AddBubbles(root, std::array{0, 1, 2, 3});

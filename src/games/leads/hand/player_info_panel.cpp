@@ -19,7 +19,8 @@ Image& AddPortrait(Node& panel) {
 
 Label& AddLevel(Node& panel) {
   Image& star = AddImage(panel, "star", At(-126, -50, 70, 70), "level_star");
-  return LocalDigits(AddLabel(star, "info_level", At(0, -3, 32, 28), theme::kAmount.Sized(20).Colored(theme::kInkOnGold)));
+  return LocalDigits(
+      AddLabel(star, "info_level", At(0, -3, 32, 28), theme::kAmount.Sized(20).Colored(theme::kInkOnGold)));
 }
 
 Label& AddStatistic(Node& panel, std::string name, float y, Sprite icon, Color color) {

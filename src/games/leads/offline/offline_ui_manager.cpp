@@ -23,7 +23,7 @@ void OfflineUiManager::SetPlayerProfile() {
   SeatView& seat = *table.seats[kOwnSeat];
   seat.nameText.SetText(session.PlayerName());
   ShowFrame(seat.frame, session.FrameIndex());
-  ShowOwnAvatar(seat.picture);
+  ShowAvatar(seat.picture, session.PlayerAvatarIndex(), session.PlayerAvatarURL(), true);
 }
 
 void OfflineUiManager::LoadBotProfile() {

@@ -139,7 +139,8 @@ void HazariOfflineTutorialManager::DragEnd() {
 Routine HazariOfflineTutorialManager::ShowPlayButtonAnim() {
   view.background.SetTouchable(true);
   // The cards stay in the light, to be admired or dragged again.
-  table.playerHand.hand.node.SetSortingOrder(kOverDimmer);
+  table.playerHand.node.SetSortingOrder(kOverDimmer);
+  table.playerHand.buttons.bar.SetSortingOrder(0);
   const Subscription praisesDrags = table.playerHand.dragEnded.Subscribe([this] { DragEnd(); });
   co_await FadeDimmerIn();
   table.playerHand.SetOffer({.undo = false, .hint = true});
@@ -185,7 +186,7 @@ void HazariOfflineTutorialManager::ClearStep() {
     mark->SetActive(false);
   }
   table.playerHand.node.SetSortingOrder(std::nullopt);
-  table.playerHand.hand.node.SetSortingOrder(std::nullopt);
+  table.playerHand.buttons.bar.SetSortingOrder(std::nullopt);
 }
 
 void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds) {

@@ -38,7 +38,8 @@ Dialog& AddWelcome(Node& root) {
     AddCardPicture(welcome.panel, card, {side * 74, 150 - side * side * 12}).SetRotation(-side * 14);
     ++side;
   }
-  AddLabel(welcome.panel, "welcome_title", At(0, 4, 620, 74), theme::kDisplay, Caption{"Welcome to Hazari", "হাজারিতে স্বাগতম"});
+  AddLabel(welcome.panel, "welcome_title", At(0, 4, 620, 74), theme::kDisplay,
+           Caption{"Welcome to Hazari", "হাজারিতে স্বাগতম"});
   AddLabel(
       welcome.panel, "welcome_text", At(0, -100, 600, 120), theme::kBody.Sized(26),
       Caption{"Split your 13 cards into four groups.\nThe best group takes each lead.\nLet's play a hand together!",

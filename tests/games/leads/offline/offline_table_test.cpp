@@ -1,5 +1,7 @@
 #include <numeric>
 
+#include "account/session.hpp"
+#include "games/leads/offline/hazari_scoreboard.hpp"
 #include "games/leads/offline/match_loop.hpp"
 #include "platform/telemetry/telemetry.hpp"
 #include "services/scenes/scene_names.hpp"
@@ -76,6 +78,19 @@ TEST_F(OfflineTableTest, PlaysHazariDealsAsTheRulesJudgeThemAndTheWinnerLeadsOn)
   EXPECT_EQ(*matchStarts[0].Find("total_coin"), EventParameter::Value(std::int64_t{driver->Coins()}));
 }
 
+TEST_F(OfflineTableTest, APlayerWithoutAPictureGetsTheFirstStockOne) {
+  Open(scene::kHazariOffline);
+  const auto ownPicture = [&](int avatar) {
+    PlayfabConstants::Instance()->SetPlayerAvatarIndex(avatar);
+    driver->Open(scene::kHazariOffline);
+    driver->Wait(3);
+    return static_cast<SeatView&>(driver->Get("seat_0")).picture.GetSprite();
+  };
+  const Sprite first = ownPicture(1);
+  EXPECT_TRUE(ownPicture(0) == first);
+  EXPECT_FALSE(ownPicture(2) == first);
+}
+
 TEST_F(OfflineTableTest, WithoutAutoDealALeadWaitsForDeal) {
   Open(scene::kHazariOffline);
   driver->Tap("auto_deal");
@@ -107,6 +122,16 @@ TEST_F(OfflineTableTest, AThousandEndsHazariWithARankedBoardAndPlayAgainStartsAf
   EXPECT_EQ(Scoreboard().Scores(), PerSeat<int>{});
   ASSERT_EQ(matchStarts.size(), 2);
   EXPECT_NE(*matchStarts[0].Find("matchId"), *matchStarts[1].Find("matchId"));
+}
+
+TEST_F(OfflineTableTest, TheBoardSlidesAwayBeforeItsCallback) {
+  Open(scene::kHazariOffline);
+  Scoreboard().SetPlayerScore(0, 1000);
+  Play();
+  driver->Until(30, "You Win");
+  bool gone = false;
+  Find<HazariOfflineScoreboard>().HideScoreboard([&] { gone = !driver->Shows("scoreboard"); });
+  EXPECT_TRUE(driver->WaitUntil(1, [&] { return gone; }));
 }
 
 TEST_F(OfflineTableTest, NineCardGoesOnByItselfAfterADrawAndAsksAfterAWin) {
