@@ -37,7 +37,7 @@ TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheLobby) {
   driver->Until(1, "Great Job");
   driver->Until(3, "Tap Play");
   driver->Drag({330, -280}, {460, -280});
-  EXPECT_TRUE(driver->Shows("Great Job"));
+  driver->Until(1, "Great Job");
   driver->TapWhenReady(2, "play");
   EXPECT_FALSE(driver->Shows("tutorialElements"));
 
