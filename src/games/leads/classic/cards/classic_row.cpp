@@ -8,8 +8,8 @@
 namespace orlimar::leads {
 namespace {
 
-constexpr float kPoolOnCanvasY = -275;
-constexpr float kHintOnCanvasY = -338;
+constexpr float kPoolOnCanvasY = -281;
+constexpr float kHintOnCanvasY = -340;
 constexpr float kHintMargin = 7.5f;
 constexpr float kFourCardHintMargin = 10;
 
