@@ -1,3 +1,5 @@
+#include "account/profile/faces.hpp"
+#include "kit/seats/seat_view.hpp"
 #include "lobby/lobby_fixture.hpp"
 
 namespace orlimar {
@@ -8,8 +10,10 @@ using PokerJourney = LobbyTest;
 TEST_F(PokerJourney, FromTheDoorThroughARaiseAndAShowdownAndBack) {
   OpenLobby();
   driver->SetCoins(5000);
+  PlayfabConstants::Instance()->SetPlayerAvatarIndex(0);
   Press("door_poker");
   driver->Until(15, "Staring game in 2s");
+  EXPECT_NE(dynamic_cast<SeatView&>(driver->Get("seat_0")).picture.GetSprite().art, kDefaultAvatar);
 
   driver->TapWhenReady(40, "raise");
   for (const auto& [button, amount] :

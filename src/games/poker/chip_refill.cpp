@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kPauseAfterRefill = 1.5f;
 constexpr float kNextHandDelay = 8;
+constexpr float kOfferHiddenY = -700;
+constexpr float kOfferDropSeconds = 0.2f;
+constexpr float kCoverFadeSeconds = 0.1f;
 
 }  // namespace
 
@@ -44,6 +47,14 @@ Routine ChipRefill::ReInitializeClient() {
   round.betting.ReinitializeVariables();
   co_await Seconds(kNextHandDelay);
   refilled.Raise();
+}
+
+Routine HideGetMoreChips(Handle<Node> getMoreChipsPanel, Handle<Node> restartPanel) {
+  if (!getMoreChipsPanel->IsActive()) co_return;
+  co_await MoveYTo(*getMoreChipsPanel, kOfferHiddenY, kOfferDropSeconds).Ease(ease::Linear);
+  FadeTo(*restartPanel, 0, kCoverFadeSeconds).Ease(ease::Linear);
+  restartPanel->SetTouchable(false);
+  getMoreChipsPanel->SetActive(false);
 }
 
 }  // namespace orlimar::poker

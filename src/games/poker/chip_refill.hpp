@@ -27,4 +27,7 @@ class ChipRefill : public Component {
   RefillPanel& panel;
 };
 
+// Drops an open offer of more chips off the table; then the cover behind it fades and lets taps through.
+Routine HideGetMoreChips(Handle<Node> getMoreChipsPanel, Handle<Node> restartPanel);
+
 }  // namespace orlimar::poker

@@ -10,7 +10,6 @@ namespace orlimar::poker {
 namespace {
 
 constexpr float kScaleAtDeck = 0.2f;
-constexpr int kFlopSize = 3;
 constexpr float kTakeAwaySeconds = 0.35f;
 constexpr float kBetFlightSeconds = 0.65f;
 constexpr float kWinFlightSeconds = 1;

@@ -8,7 +8,7 @@ namespace orlimar::poker {
 
 void PokerPlayerAvatarAndFrameVisual::Start() {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
-  ShowOwnAvatar(seat.picture);
+  ShowAvatar(seat.picture, session.PlayerAvatarIndex(), session.PlayerAvatarURL());
   ShowFrame(seat.frame, session.FrameIndex());
   seat.nameText.SetText(session.PlayerName());
 }

@@ -16,10 +16,10 @@ struct SeatPlace {
 // The player first, then round the table by the left. The side seats sit above the raise panel.
 inline constexpr PerSeat<SeatPlace> kSeatPlaces{{
     {{-125, -185}, {45, -196}, {-125, -140}, BadgeSide::kLeft},
-    {{-510, 15}, {-378, -28}, {-510, 65}, BadgeSide::kRight},
+    {{-510, 15}, {-368, -28}, {-510, 65}, BadgeSide::kRight},
     {{-365, 218}, {-238, 162}, {-465, 200}, BadgeSide::kRight},
     {{365, 218}, {238, 162}, {465, 200}, BadgeSide::kLeft},
-    {{510, 15}, {378, -28}, {510, 65}, BadgeSide::kLeft},
+    {{510, 15}, {368, -28}, {510, 65}, BadgeSide::kLeft},
 }};
 
 inline constexpr Vec2 kDeckPoint{0, 178};

@@ -16,6 +16,7 @@
 namespace orlimar::poker {
 
 inline constexpr int kHoleCardCount = 2;
+inline constexpr int kFlopSize = 3;
 inline constexpr int kBoardSize = 5;
 
 using HoleCards = std::array<Card, kHoleCardCount>;

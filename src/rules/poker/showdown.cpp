@@ -18,7 +18,7 @@ std::vector<Winner> BestOf(const std::vector<int>& seats, const Deal& deal) {
 
 float Deal::Strength(int seat, PlayerGameState street) const {
   if (street < PlayerGameState::FLOP) return TwoCardEvaluation(holes.at(seat));
-  const int shown = street == PlayerGameState::FLOP ? 3 : street == PlayerGameState::TURN ? 4 : kBoardSize;
+  const int shown = street > PlayerGameState::TURN ? kBoardSize : kFlopSize + (street == PlayerGameState::TURN ? 1 : 0);
   return PassedCardEvaluation(holes.at(seat), std::span(board).first(shown));
 }
 

@@ -10,8 +10,6 @@
 namespace orlimar::poker {
 namespace {
 
-constexpr int kFlopSize = 3;
-
 constexpr float kLowestScore = 5;
 constexpr float kHighestTwoCardScore = 120;
 constexpr float kRoyalFlushScore = 900;

@@ -1,5 +1,8 @@
 #include "games/poker/card_game_background.hpp"
+#include "games/poker/chip_refill.hpp"
 #include "games/poker/poker_player.hpp"
+#include "services/adverts/ad_manager.hpp"
+#include "services/adverts/house_adverts.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "support/app_fixture.hpp"
 
@@ -86,6 +89,30 @@ TEST_F(PokerTable, ARefillCostsItsCoinsAndPlayGoesOn) {
   }
 }
 
+TEST_F(PokerTable, WithNoAdvertToShowTheRefillComesAtOnce) {
+  SitDown(50000, {0, 900, 900, 900, 900});
+  // Uses up the advert that was loaded, and lets no other come.
+  HouseAdverts::Instance()->available = false;
+  AdManager::Instance()->ShowRewardedAd([] {}, [] {});
+  driver->Wait(7);
+  driver->Tap("refill_advert");
+  EXPECT_EQ(Table().betting.Chips(kOwnSeat), 50000);
+  driver->Until(1, "ad not available");
+}
+
+TEST_F(PokerTable, TheFirstAdvertComesBeforeTheThirdHand) {
+  SitDown(5000, {5000, 0, 100, 0, 0});
+  for (int hand = 1; hand <= 3; ++hand) {
+    driver->Until(60, "Staring game in");
+    ASSERT_EQ(driver->Shows("advert_interstitial"), hand == 3) << hand;
+    if (hand == 3) break;
+    for (int seat = 0; seat < kSeatCount; ++seat) Table().betting.SetChips(seat, seat < 2 ? 10 : 0);
+    driver->Until(120, "Taking away cards");
+    Table().betting.SetChips(kOwnSeat, 10);
+    Table().betting.SetChips(1, 10);
+  }
+}
+
 TEST_F(PokerTable, APlayerWhoCannotAffordARefillGoesHome) {
   SitDown(49999, {0, 900, 900, 900, 900});
   driver->Until(8, scene::kLobby);
@@ -100,6 +127,19 @@ TEST_F(PokerTable, AnEmoteShowsForThreeSeconds) {
   EXPECT_TRUE(driver->Shows("bubble_cry"));
   driver->Wait(0.4);
   EXPECT_FALSE(driver->Shows("bubble_cry"));
+}
+
+TEST_F(AppTest, TheOfferOfMoreChipsDropsBeforeItsCoverLetsTapsThrough) {
+  Node& root = StartScratch();
+  Node& cover = AddGroup(root, "cover", Filling());
+  cover.SetTouchable(true);
+  Node& offer = AddGroup(root, "offer");
+  root.StartRoutine(HideGetMoreChips(offer, cover));
+  driver->Wait(0.1);
+  EXPECT_TRUE(cover.IsTouchable());
+  driver->Wait(0.3);
+  EXPECT_FALSE(cover.IsTouchable());
+  EXPECT_FALSE(offer.IsActive());
 }
 
 TEST_F(AppTest, ACardGameBackgroundDrawsOnlyThePicturesThatHaveAList) {
