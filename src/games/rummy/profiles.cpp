@@ -26,7 +26,7 @@ void IndianRummyAvatarVisual::LoadAvatarProfile(SeatView& seat, const IndianRumm
 void IndianRummyPlayerVisual::LoadPlayerProfile(SeatView& seat) {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
   seat.nameText.SetText(session.PlayerName());
-  ShowOwnAvatar(seat.picture);
+  ShowAvatar(seat.picture, session.PlayerAvatarIndex(), session.PlayerAvatarURL());
   ShowFrame(seat.frame, session.FrameIndex());
 }
 
