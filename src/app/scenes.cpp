@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/utility_scene.hpp"
+#include "games/andar_bahar/andar_bahar_scene.hpp"
 #include "games/leads/classic/classic_scenes.hpp"
 #include "games/leads/offline/offline_scenes.hpp"
 #include "games/leads/online/online_scenes.hpp"
@@ -23,6 +24,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
   scenes.Register(scene::kRummy, BuildRummyScene);
+  scenes.Register(scene::kAndarBahar, andar_bahar::BuildAndarBaharScene);
   scenes.Register(scene::kHazariOnline, BuildHazariOnlineScene);
   scenes.Register(scene::kNineCardOnline, BuildNineCardOnlineScene);
   scenes.Register(scene::kTeenPatti, teen_patti::BuildTeenPattiScene);

@@ -1,6 +1,7 @@
 #include "games/teen_patti/view/table_view.hpp"
 
 #include "kit/chat/emoji_visual.hpp"
+#include "kit/table/dealer_figure.hpp"
 #include "kit/table/table_theme.hpp"
 #include "services/language/caption.hpp"
 
@@ -26,20 +27,6 @@ constexpr std::array<PlaceLayout, kSeatCount> kLayout{{
 constexpr Vec2 kBadgeOffset{0, -86};
 constexpr Vec2 kDeckPlace{0, 214};
 constexpr PlateStyle kBubble{.top = kWhite, .bottom = Rgb(0xe6e9f7), .radius = 14, .shadow = 8};
-
-void AddDealer(Node& root) {
-  AddImage(root, "dealer", At(0, 270, 91, 100), "dealer");
-  Plate& tray = AddPlate(root, "dealer_tray", At(kDeckPlace, {190, 36}));
-  for (const auto& [x, chip] : {std::pair{-74.f, "chips/red"},
-                                {-56, "chips/green"},
-                                {-38, "chips/blue"},
-                                {38, "chips/black"},
-                                {56, "chips/purple"},
-                                {74, "chips/gold"}}) {
-    AddImage(tray, "tray_chip", At(x, 0, 26, 26), chip);
-  }
-  AddImage(tray, "tray_deck", At(0, 0, 26, 37), "cards/back");
-}
 
 Notice AddNotice(Node& parent, const std::string& name, Placement where, const PlateStyle& look,
                  const TextStyle& style) {
@@ -93,7 +80,7 @@ std::vector<Place> AddPlaces(Node& root, BidCoinManager& chips) {
 
 TableView BuildTableView(Node& root) {
   AddThemedBackdrop(root, "Teen Patti", "tables/teen_patti").gameName.Place(At(0, -38, 440, 70));
-  AddDealer(root);
+  AddDealerFigure(root, kDeckPlace);
   CoinPill& pot = AddCoinPill(root, "pot", At(0, 116, 176, 44));
   LocalDigits(pot.text);
   auto& chips = AddGroup(root, "coin_holder", At(0, 34, 190, 64)).AddComponent<BidCoinManager>();
