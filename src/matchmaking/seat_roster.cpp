@@ -7,7 +7,7 @@
 namespace orlimar {
 
 std::optional<int> SeatRoster::Seat(const std::string& id) {
-  if (IsFull() || (!id.empty() && std::ranges::count(entries, id, &Entry::id) > 0)) return std::nullopt;
+  if (IsFull() || Lists(id)) return std::nullopt;
   int place = 0;
   while (std::ranges::count(entries, place, &Entry::place) > 0) ++place;
   entries.push_back({id, place});
@@ -20,6 +20,10 @@ std::optional<int> SeatRoster::Remove(const std::string& id) {
   const int place = found->place;
   entries.erase(found);
   return place;
+}
+
+bool SeatRoster::Lists(const std::string& id) const {
+  return !id.empty() && std::ranges::count(entries, id, &Entry::id) > 0;
 }
 
 bool SeatRoster::IsFull() const { return Count() == kMaxPlayerCount; }

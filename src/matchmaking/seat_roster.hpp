@@ -14,6 +14,7 @@ class SeatRoster {
   // The place that is free again, if the id was listed.
   std::optional<int> Remove(const std::string& id);
 
+  bool Lists(const std::string& id) const;
   int Count() const { return static_cast<int>(entries.size()); }
   bool IsFull() const;
   // In order of arrival.

@@ -51,6 +51,8 @@ TEST_F(RoomKitTest, VoiceButtonsGoTogetherAndReportTheRunningTablesMatch) {
   voice.Logout();
   voice.Logout();
   EXPECT_FALSE(AudioManager::Instance()->GetReduceAllAudioClipVolume());
+  EXPECT_EQ(Logged("voice_off").size(), 2u);
+  EXPECT_EQ(Logged("voice_on").size(), 2u);
   const auto reports = Logged("voice_connected_time");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(TextIn(reports[0], "matchId"), "this-match");

@@ -75,6 +75,20 @@ TEST_F(RandomMatchTest, AStalledMasterIsReplacedAndRemoved) {
   EXPECT_EQ(Rooms().CurrentRoom()->SeatedPeople(), 2);
 }
 
+TEST_F(RandomMatchTest, WhoeverTookOverFirstIsGivenTimeToStart) {
+  Prepare();
+  HostOf(RoomOptions::Public(kHazariRoom));
+  Search();
+  AwaitRoom();
+  RoomClient& rafi = Arrive("Rafi");
+  driver->Wait(17);
+  rafi.RequestMaster();
+  driver->Wait(3);
+  EXPECT_TRUE(rafi.IsMaster());
+  EXPECT_NEAR(SecondsUntil(scene::kHazariOnline), 9 + 3, 0.5);
+  EXPECT_FALSE(rafi.IsConnected());
+}
+
 TEST_F(RandomMatchTest, EveryOtherWayOutLeavesTheRoom) {
   const std::pair<const char*, std::function<void()>> ways[] = {
       {scene::kLobby, [this] { driver->Tap("back"); }},

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kHintSeconds = 10;
 constexpr float kVolumeWhileTalking = 0.1f;
+// By VoiceLoginState.
+constexpr std::array kLoginStateTexts{"Logged out", "Connected to voice server and logged in.", "Logging in",
+                                      "Logging out"};
 
 }  // namespace
 
@@ -20,7 +23,8 @@ VoiceManager::VoiceManager(Node& node, GameType game, VoiceControls& controls)
   client.Logout();
   client.SetMicrophoneMuted(true);
   client.loginStateChanged.Connect(*this, [this](VoiceLoginState state) {
-    LogDebug("Voice: the login state is now {}", static_cast<int>(state));
+    LogDebug("Detecting login session change");
+    LogDebug("{}", kLoginStateTexts.at(static_cast<std::size_t>(state)));
     if (state == VoiceLoginState::kLoggedIn) OnUserLoggedInEvent.Raise();
   });
   ListenToChannel();
@@ -35,17 +39,20 @@ void VoiceManager::OnDestroy() {
 
 void VoiceManager::ListenToChannel() {
   client.participantAdded.Connect(*this, [this](const VoiceParticipant& who) {
+    LogDebug("Participent Added!");
     if (who.isSelf) OnOwnJoin();
     OnParticipantAddedEvent.Raise(who.account, channel, who);
   });
   client.participantRemoved.Connect(*this, [this](const VoiceParticipant& who) {
     if (who.isSelf) {
+      LogDebug("Unsubscribing from: {}", channel);
       controls.SetActive(false);
       if (const auto audio = AudioManager::Instance()) audio->NormalizeVolume();
     }
     OnParticipantRemovedEvent.Raise(who.account, channel, who);
   });
   client.speechDetectedChanged.Connect(*this, [this](const VoiceParticipant& who) {
+    LogDebug("OnSpeechDetectedEvent: {} in {}.", who.displayName, channel);
     OnSpeechDetectedEvent.Raise(who.displayName, channel, who.SpeechDetected());
   });
   client.audioEnergyChanged.Connect(*this, [this](const VoiceParticipant& who) {
@@ -92,6 +99,7 @@ void VoiceManager::JoinChannel(Text channelName, ChatCapability chatCapability, 
 }
 
 void VoiceManager::OnOwnJoin() {
+  LogDebug("Participant is Self :: Enabling Audio controls");
   controls.SetActive(true);
   controls.PulseHint();
   After(kHintSeconds, [this] { controls.StopHint(); });

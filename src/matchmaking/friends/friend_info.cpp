@@ -64,17 +64,18 @@ void FriendInfo::OnClick() {
 
 void FriendInfo::SendInvitation(backend::UnixTime requestTime) {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
-  CallBackend(
-      *this,
-      backend::InvitationRequest{.groupId = session.MyGroupID,
-                                 .friendId = playfabId,
-                                 .requestTime = backend::FormatTime(requestTime),
-                                 .coinAmount = session.TableAmount,
-                                 .onlineGameType = session.OnlineGameType,
-                                 .createGroup = "0",
-                                 .roomNumber = session.FourDigitRandomNumber},
-      [](backend::Done) { LogDebug("790 Game Invitation Send From Matchmacking scence successfully"); },
-      [] { LogDebug("790 Game Invitation Failed in Matchmacking scence"); });
+  Use<BackendClient>().Call(backend::InvitationRequest{.groupId = session.MyGroupID,
+                                                       .friendId = playfabId,
+                                                       .requestTime = backend::FormatTime(requestTime),
+                                                       .coinAmount = session.TableAmount,
+                                                       .onlineGameType = session.OnlineGameType,
+                                                       .createGroup = "0",
+                                                       .roomNumber = session.FourDigitRandomNumber},
+                            [](const auto& sent) {
+                              if (sent)
+                                return LogDebug("790 Game Invitation Send From Matchmacking scence successfully");
+                              LogDebug("790 Game Invitation Failed in Matchmacking scence : {}", sent.Error().message);
+                            });
 }
 
 Routine FriendInfo::StartDelayTime() {

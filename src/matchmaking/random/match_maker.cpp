@@ -99,16 +99,17 @@ void MatchMaker::TryCreateRoom() {
 
 void MatchMaker::OnJoinedRoom() {
   joinWatcher.Stop();
+  startWait.Stop();
   joinedRoom = true;
   Announce(me);
-  StartRoutine(StartMatchAfter(kWaitForPlayerTimeout));
+  startWait = StartRoutine(StartMatchAfter(kWaitForPlayerTimeout));
 }
 
 void MatchMaker::OnMasterClientSwitched(const RoomPlayer& master) {
   if (stalledMaster && *stalledMaster != master.actor) rooms.CloseConnection(*stalledMaster);
-  if (!rooms.IsMaster()) return;
   AddBotsNow();
-  StartRoutine(StartMatchAfter(kNewMasterStartsAfter));
+  startWait.Stop();
+  startWait = StartRoutine(StartMatchAfter(kNewMasterStartsAfter));
 }
 
 void MatchMaker::CloseRoom() {
@@ -123,7 +124,8 @@ void MatchMaker::AddBotsNow() {
   botFill = StartRoutine(AddBots([] { return RandomBotProfileGenerator::Instance()->GetRandomProfile(); }));
 }
 
-// The start ends this routine, so whoever gets past the second wait has a master that has stalled.
+// The start ends this routine and a new master restarts it, so whoever gets past the second wait has a master that has
+// stalled.
 Routine MatchMaker::StartMatchAfter(double seconds) {
   co_await Seconds(seconds);
   if (rooms.IsMaster() || !rooms.InRoom()) co_return StartMatch();

@@ -32,6 +32,7 @@ class MatchMaker : public Singleton<MatchMaker, RoomSeeker> {
   // Asks again when a search goes unanswered.
   RoutineHandle joinWatcher;
   RoutineHandle botFill;
+  RoutineHandle startWait;
   double matchmakingStartTime = 0;
   int roomCreateTrialCounter = 0;
   bool joinedRoom = false;

@@ -79,9 +79,8 @@ void MatchMakingScript::SetPlayerInfo(int playerNo, const LobbyPlayer& player) {
 }
 
 void MatchMakingScript::PlayerFound(const LobbyPlayer& player) {
-  const std::optional<int> slot = roster.Seat(player.playfabId);
-  if (!slot) return;
-  SetPlayerInfo(*slot, player);
+  if (roster.Lists(player.playfabId)) return;
+  if (const std::optional<int> slot = roster.Seat(player.playfabId)) SetPlayerInfo(*slot, player);
   if (roster.IsFull()) view.animator.SetTrigger(kCoinAnimation);
 }
 
