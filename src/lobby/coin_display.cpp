@@ -2,7 +2,7 @@
 
 #include "account/coins/coin_system.hpp"
 #include "engine/audio/audio.hpp"
-#include "kit/effects/coin_flight.hpp"
+#include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 #include "services/settings/global_settings.hpp"
 

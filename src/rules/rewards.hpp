@@ -14,6 +14,9 @@ inline constexpr std::array kWheelWeights{25, 22, 18, 15, 10, 6, 3, 1};
 // A player with less gets help even when there is no advert to watch.
 inline constexpr int kNearlyBroke = 200;
 
+// The coins for leaving a level.
+constexpr int LevelPassGiftCoinAmount(int levelNo) { return 200 * levelNo + 800; }
+
 // An index, each as likely as its share of the weights. With no weight at all it is 0.
 int PickByWeight(std::span<const int> weights, Random& random);
 

@@ -61,6 +61,14 @@ TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineThereIsNoGift) {
   }
 }
 
+TEST_F(LevelDisplay, DoublingLevelsEndAtPowersOfTwo) {
+  StartScratch();
+  for (const auto& [xp, level] : {std::pair{-3, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}}) {
+    Experience().XP_Point = xp;
+    EXPECT_EQ(XpLevelAnim::CalculateLevel(), level) << xp;
+  }
+}
+
 TEST_F(LevelDisplay, PassingTwoLevelsPaysBothGiftsOnce) {
   ComeBack(StartLoggedIn(), 15, 50);
   driver->Until(8, "collect_level_gift");

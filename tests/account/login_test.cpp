@@ -1,7 +1,9 @@
 #include "account/account_fixture.hpp"
+#include "account/coins/coin_bridge.hpp"
 #include "account/legacy/controller.hpp"
 #include "account/login/authentication.hpp"
 #include "base/files.hpp"
+#include "platform/device/device_identity.hpp"
 #include "services/presence/online_status_manager.hpp"
 
 namespace orlimar {
@@ -83,6 +85,23 @@ TEST_F(Login, ARefusalIsExplainedAndCancellingEndsTheWaitingAnimation) {
   EXPECT_TRUE(Session().IsGuest());
 }
 
+TEST_F(Login, ASignInThatLosesTheNetworkBeforeItsLoginEndsWhenItComesBack) {
+  StartLoggedIn();
+  const std::string guest = Client().PlayerId();
+  PressSignIn();
+  FillInSignIn("Rina", "secret-1");
+  const std::string rina = Client().PlayerId();
+  Ask(Client(), LoginWithCustomId{Use<DeviceIdentity>().deviceId});
+  ASSERT_EQ(Client().PlayerId(), guest);
+
+  SetOnline(false);
+  Authentication().LogInWithFacebookID();
+  driver->Wait(2);
+  SetOnline(true);
+  Settle();
+  EXPECT_EQ(Client().PlayerId(), rina);
+}
+
 TEST_F(Login, ARejectedTokenAsksForTheSignInAgain) {
   StartScratch();
   Session().SetFacebookToken("expired");
@@ -111,6 +130,30 @@ TEST_F(Login, ANewFriendIsListedAndWatchedThoughPresenceIsConnected) {
   EXPECT_EQ(Session().MyFriendListInfo.at(id).AvatarIndex, 31);
   EXPECT_EQ(OnlineStatusManager::Instance()->Friends().at(0).friendId, id);
   EXPECT_EQ(Ask(Other(), GetInventory{}).currencies.at(kLikes), 1);
+}
+
+TEST_F(Login, TheOlderControllerReadsTheGuestsProfileAndSendsOrRecordsCoins) {
+  StartLoggedIn();
+  Ask(Client(), SetDisplayName{"RINA"});
+  Ask(Client(), SetContactEmail{"4|31|@players.invalid"});
+  PlayfabController& controller = *PlayfabController::Instance();
+  controller.LogInWithCustomID();
+  Settle();
+  EXPECT_EQ(Prefs().GetString(PlayfabController::PLAYER_NAME), "RINA");
+  EXPECT_EQ(Prefs().GetInt(PlayfabController::PROFILE_PIC_INDEX), 4);
+
+  CoinSystemUtilities& bridge = *CoinSystemUtilities::Instance();
+  controller.AddCoinInServer(bridge.AmountSlot(500));
+  controller.DeductCoinInServer(bridge.AmountSlot(100));
+  Settle();
+  EXPECT_EQ(driver->Coins(), 2400);
+
+  SetOnline(false);
+  controller.AddCoinInServer(bridge.AmountSlot(25));
+  controller.DeductCoinInServer(bridge.AmountSlot(10));
+  SetOnline(true);
+  bridge.CheckForSavedCoinData();
+  EXPECT_EQ(OnServer(kCoins), 2415);
 }
 
 TEST_F(Login, TheOlderControllerLinksInOneRoundAndKeepsUserDataPrivate) {

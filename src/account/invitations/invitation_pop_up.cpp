@@ -1,5 +1,6 @@
 #include "account/invitations/invitation_pop_up.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/invitations/invitation_receiver.hpp"
 #include "account/invitations/table_entry.hpp"
@@ -21,6 +22,7 @@ GameInvitationUI::GameInvitationUI(Node& node) : Component(node), view(BuildInvi
   view.AcceptButton.OnClick(*this, [this] { Accept(); });
   view.IgnoreButton.OnClick(*this, [this] { Ignore(); });
   view.CloseButton.OnClick(*this, [this] { Ignore(); });
+  PressOnBackKey(view.dialog, view.CloseButton);
 }
 
 void GameInvitationUI::SetGameInvitationInfo(const Invitation& invitation) {
@@ -47,7 +49,9 @@ void GameInvitationUI::SetSenderInfo(const backend::Profile& profile) {
 }
 
 void GameInvitationUI::Accept() {
-  if (!CoinSystem::Instance()->HasEnoughBalance(shown.table.cost)) return ShowToast("Not Enough Coin!!!");
+  if (!CoinSystem::Instance()->HasEnoughBalance(shown.table.cost)) {
+    return ShowToast(Caption{"Not Enough Coin!!!", "যথেষ্ট কয়েন নেই!"}.Text());
+  }
   ListenForInvitations(false);
   After(kQuietAfterAccepting, [this] { WaitForSomeTime(); });
   if (!IsLoggedInAndOnline(*this)) return;

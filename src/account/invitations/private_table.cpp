@@ -1,5 +1,6 @@
 #include "account/invitations/private_table.hpp"
 
+#include "account/back_key.hpp"
 #include "account/invitations/table_cost_panel.hpp"
 #include "account/invitations/table_entry.hpp"
 #include "base/text.hpp"
@@ -11,6 +12,7 @@ namespace orlimar {
 PrivateTable::PrivateTable(Node& node, SetTableCoinScript& costPanel)
     : Singleton(node), view(BuildPrivateTableView(node)), costPanel(costPanel) {
   view.back.OnClick(*this, [this] { OnBackButtonClick(); });
+  PressOnBackKey(view.dialog, view.back);
   view.create.OnClick(*this, [this] { OnCreateButtonClick(); });
   view.join.OnClick(*this, [this] { OnJoinButtonClick(); });
   view.paste.OnClick(*this, [this] { OnPasteButtonClick(); });
@@ -28,7 +30,7 @@ void PrivateTable::OnJoinButtonClick() {
 
 void PrivateTable::OnEnterButtonClick() {
   const std::string& code = view.roomIdInputField.Text();
-  if (CountCharacters(code) != kCodeLength) return ShowToast("Invalid ID");
+  if (CountCharacters(code) != kCodeLength) return ShowToast(Caption{"Invalid ID", "কোডটি সঠিক নয়"}.Text());
   JoinPrivateTable(code);
 }
 

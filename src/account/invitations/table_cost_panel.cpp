@@ -1,5 +1,6 @@
 #include "account/invitations/table_cost_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/connection.hpp"
 #include "account/invitations/table_entry.hpp"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kLastSlot = std::ssize(SetTableCoinScript::HazariAmountSlot) - 1;
 
-void TellOfFailure() { ShowToast("Internet Connection Problem !!!"); }
+void TellOfFailure() { ShowToast(Caption{"Internet Connection Problem !!!", "ইন্টারনেট সংযোগে সমস্যা!"}.Text()); }
 
 }  // namespace
 
@@ -25,6 +26,7 @@ SetTableCoinScript::SetTableCoinScript(Node& node) : Singleton(node), view(Build
     if (Confirm()) CreatePrivateTable(Choice());
   });
   view.back.OnClick(*this, [this] { OnBackButtonPressed(); });
+  PressOnBackKey(view.dialog, view.back);
   OnHazariSelect();
 }
 
@@ -76,7 +78,7 @@ void SetTableCoinScript::Step(int steps) {
 
 bool SetTableCoinScript::Confirm() {
   if (!UserHaveEnoughCoinToSendRequest()) {
-    ShowToast("Not Enough Balance !!");
+    ShowToast(Caption{"Not Enough Balance !!", "যথেষ্ট কয়েন নেই!"}.Text());
     return false;
   }
   view.dialog.Close();
@@ -85,7 +87,7 @@ bool SetTableCoinScript::Confirm() {
 
 void SetTableCoinScript::Challenge() {
   if (!Confirm()) return;
-  ShowToast("Game Request Sent");
+  ShowToast(Caption{"Game Request Sent", "খেলার আমন্ত্রণ পাঠানো হয়েছে"}.Text());
   PlayfabConstants& session = *PlayfabConstants::Instance();
   session.MyGroupID = session.MyPlayfabID;
   session.DrawRoomNumber();

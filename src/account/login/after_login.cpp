@@ -83,7 +83,10 @@ void HazariPlayfabAuthentication::OnLogInWithFacebookSuccess(const backend::Sess
 
 void HazariPlayfabAuthentication::OnLogInWithFacebookFailed(const backend::Error& error) {
   OnLogInFailedEvent.Raise();
+  AbandonProfileSync();
   if (error.code != backend::ErrorCode::kInvalidSocialToken) {
+    // The guest's session would keep the login from being tried again, though the player now counts as signed in.
+    Use<BackendClient>().ForgetCredentials();
     return PlayfabAuthentication::OnLogInWithFacebookFailed(error);
   }
   StartRoutine(WaitForFaceBookInstanceLoad());

@@ -1,5 +1,6 @@
 #include "account/login/sign_in_dialog.hpp"
 
+#include "account/back_key.hpp"
 #include "platform/backend/sign_in_client.hpp"
 #include "services/language/caption.hpp"
 
@@ -31,6 +32,7 @@ SignInDialog::SignInDialog(Node& node) : Component(node), view(BuildSignInView(n
   client.requested.Connect(*this, [this] { Open(); });
   client.finished.Connect(*this, [this] { Close(); });
   view.cancel.OnClick(*this, [&client] { client.Cancel(); });
+  PressOnBackKey(view.dialog, view.cancel);
   view.submit.OnClick(*this, [this] { Submit(); });
   view.name.submitted.Connect(*this, [this](const std::string&) { After(0, [this] { view.password.Focus(); }); });
   view.password.submitted.Connect(*this, [this](const std::string&) { view.submit.Click(); });

@@ -4,9 +4,9 @@
 
 #include "account/xp/level_display.hpp"
 #include "account/xp/level_up_panel.hpp"
-#include "account/xp/piece_flight.hpp"
 #include "account/xp/xp_system.hpp"
 #include "platform/device/preferences.hpp"
+#include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 
 namespace orlimar {
@@ -69,8 +69,12 @@ void XP_LevelUI::XpSavedForFirstTime() {
 
 void XP_LevelUI::XpFlyByAnimation() {
   display.ShowProgressBarAnim();
-  FlyPieces(xpHolder, display.view.progressBar.CanvasPosition(),
-            {.sprite = "level_star", .size = 48, .count = kNumberOfXpElements});
+  FlyCoins(xpHolder, {.sources = {xpHolder.CanvasPosition()},
+                      .target = display.view.progressBar.CanvasPosition(),
+                      .count = kNumberOfXpElements,
+                      .radius = 1,
+                      .sprite = "level_star",
+                      .side = 48});
 }
 
 TestXp& AddLevelDisplay(Node& lobby, Node& parent, const Placement& where, XP_LevelUI::ShowWinnings showWinnings) {

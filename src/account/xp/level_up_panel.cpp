@@ -1,11 +1,13 @@
 #include "account/xp/level_up_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/profile/faces.hpp"
 #include "account/saturating.hpp"
-#include "account/xp/piece_flight.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/tween/tweens.hpp"
+#include "rules/rewards.hpp"
+#include "services/effects/coin_flight.hpp"
 #include "services/settings/global_settings.hpp"
 #include "services/sound/audio_manager.hpp"
 
@@ -24,10 +26,12 @@ void ShowNumber(Label& label, int number) { label.SetText(std::to_string(number)
 LevelUpPanel::LevelUpPanel(Node& node) : Component(node), view(BuildLevelUpView(node)), coinAudioSrc(Use<Audio>()) {
   coinAudioSrc.SetClip("coin_collect");
   view.collectButton.OnClick(*this, [this] { CoinFlyByAnimation(); });
+  PressOnBackKey(view.dialog, view.collectButton);
 }
 
 void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   if (level <= previous) return;
+  for (int left = previous; left < level; ++left) owed += rewards::LevelPassGiftCoinAmount(left);
   gift = 0;
   ShowNumber(view.crowmTextOne, previous - 1);
   ShowNumber(view.coinAmountText, gift);
@@ -40,10 +44,14 @@ void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   StartRoutine(CountLevels(previous, level));
 }
 
+void LevelUpPanel::Pay() {
+  if (const auto wallet = CoinSystem::Instance(); wallet && owed > 0) wallet->AddCoins(std::exchange(owed, 0), false);
+}
+
 Routine LevelUpPanel::CountLevels(int previous, int level) {
   for (int left = previous; left < level; ++left) {
     co_await Seconds(kSecondsPerLevel);
-    gift += LevelPassGiftCoinAmount(left);
+    gift += rewards::LevelPassGiftCoinAmount(left);
     ShowNumber(view.crowmTextOne, left);
     ShowNumber(view.coinAmountText, gift);
     PunchScale(view.badge, {0.15f, 0.15f}, kPunchSeconds);
@@ -63,12 +71,15 @@ void LevelUpPanel::CoinFlyByAnimation() {
   view.collectButton.SetInteractable(false);
   balanceBefore = CoinSystem::Instance()->GetBalance();
   coinsLanded = 0;
-  CoinSystem::Instance()->AddCoins(gift, false);
-  const Vec2 target = view.coinTargetPosition.CanvasPosition();
-  PieceFlight coins{.sprite = "coin", .count = kNumberOfCoinElements};
-  FlyPieces(view.coinHolderTwo, target, coins);
-  coins.onLanded = Guard([this] { CoinLanded(); });
-  FlyPieces(view.coinHolderOne, target, coins);
+  Pay();
+  CoinFlight coins{.sources = {view.coinHolderTwo.CanvasPosition()},
+                   .target = view.coinTargetPosition.CanvasPosition(),
+                   .count = kNumberOfCoinElements,
+                   .radius = 1};
+  FlyCoins(node, coins);
+  coins.sources = {view.coinHolderOne.CanvasPosition()};
+  coins.onLanding = Guard([this] { CoinLanded(); });
+  FlyCoins(node, coins);
 }
 
 void LevelUpPanel::CoinLanded() {
@@ -82,7 +93,6 @@ void LevelUpPanel::CoinLanded() {
 void LevelUpPanel::HideLevelUpAnim() {
   Tween::KillAll(view.rays);
   view.dialog.Close();
-  collected.Raise();
 }
 
 }  // namespace orlimar

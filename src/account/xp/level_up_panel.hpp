@@ -23,23 +23,19 @@ struct LevelUpView {
 
 LevelUpView BuildLevelUpView(Node& parent);
 
-// Counts up the coins for the levels passed, and pays them when they are collected.
+// Counts up the coins for the levels passed, and pays them once: when they are collected, or when the lobby goes.
 class LevelUpPanel : public Component {
  public:
   // Builds its dialog under the node.
   explicit LevelUpPanel(Node& node);
 
-  // The coins for leaving a level.
-  static constexpr int LevelPassGiftCoinAmount(int levelNo) { return 200 * levelNo + 800; }
-
   // Nothing happens unless `level` is above `previous`.
   void ShowLevelUpAnim(int previous, int level);
   bool IsOpen() const { return view.dialog.IsOpen(); }
 
-  // The wallet has grown by the gift, and the panel has closed: time to redraw coin texts.
-  Signal<> collected;
-
  private:
+  void OnDestroy() override { Pay(); }
+  void Pay();
   Routine CountLevels(int previous, int level);
   void LevelUpAnimSound();
   void CoinFlyByAnimation();
@@ -48,6 +44,8 @@ class LevelUpPanel : public Component {
 
   LevelUpView view;
   AudioSource coinAudioSrc;
+  int owed = 0;
+  // As far as it has been counted up.
   int gift = 0;
   int balanceBefore = 0;
   int coinsLanded = 0;

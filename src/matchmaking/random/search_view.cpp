@@ -1,7 +1,7 @@
 #include "matchmaking/random/search_view.hpp"
 
-#include "kit/effects/coin_flight.hpp"
 #include "kit/effects/flourishes.hpp"
+#include "services/effects/coin_flight.hpp"
 #include "services/sound/audio_manager.hpp"
 
 namespace orlimar {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/leads/hand/lead_seats.hpp"
-#include "kit/effects/coin_flight.hpp"
 #include "kit/table/coin_pill.hpp"
+#include "services/effects/coin_flight.hpp"
 
 // Coins on their way out of the wallet and back, at every paid Hazari and Nine Card table.
 namespace orlimar::leads {

@@ -1,8 +1,8 @@
 #include "games/leads/classic/hazari/hazari_winnings.hpp"
 
-#include "kit/effects/coin_flight.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "rules/leads/classic_rules.hpp"
+#include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 
 namespace orlimar::leads {

@@ -1,9 +1,8 @@
-#include "kit/effects/coin_flight.hpp"
+#include "services/effects/coin_flight.hpp"
 
 namespace orlimar {
 namespace {
 
-constexpr float kCoinSide = 36;
 constexpr float kScatterSeconds = 0.3f;
 constexpr float kLeastWait = 0.3f;
 constexpr float kLongestWait = 0.8f;
@@ -32,7 +31,7 @@ class FlyingCoins : public Node {
  private:
   void LaunchCoin(Vec2 source, float delay) {
     Random& random = GetRandom();
-    Image& coin = Hidden(AddImage(*this, "flying_coin", At(0, 0, kCoinSide, kCoinSide), flight.sprite));
+    Image& coin = Hidden(AddImage(*this, "flying_coin", At(0, 0, flight.side, flight.side), flight.sprite));
     coin.SetSiblingIndex(0);
     coin.SetCanvasPosition(source);
     const Vec2 scatter = source + PointInUnitCircle(random) * FromWorld(flight.radius);

@@ -28,6 +28,7 @@ struct CoinFlight {
   // A coin waits 0.3 to 0.8 s before it sets off: from its creation, or else from the end of its scatter.
   bool waitsAfterScatter = false;
   Sprite sprite = "coin";
+  float side = 36;
   CoinCounter counter;
   std::function<void()> onLanding;
   // After the last landing and before the counter's final value is asked; at once if there is no coin to fly.

@@ -1,0 +1,96 @@
+#include "account/profile/player_profile.hpp"
+#include "account/xp/level_bar.hpp"
+#include "support/other_player.hpp"
+#include "support/synced_lobby.hpp"
+
+namespace orlimar {
+namespace {
+
+class AccountDialogs : public SyncedLobbyTest {
+ protected:
+  void SetUp() override {
+    OpenLobby();
+    Profile().SetPlayerName("MIRA");
+    Settle();
+  }
+
+  void Escape() {
+    driver->PressKey(Key::kEscape);
+    Settle();
+    EXPECT_FALSE(driver->Shows("Are you sure"));
+  }
+
+  void Challenge(OtherPlayer& from) {
+    from.Ask(backend::AddFriend{Session().MyPlayfabID});
+    from.Ask(backend::InvitationRequest{from.Id(), Session().MyPlayfabID, backend::FormatTime(0), 500, 0, "1", "4321"});
+    driver->Until(3, "invitation");
+    Settle();
+  }
+
+  // Back from a match that passed levels 1 and 2, whose gifts come to 2200.
+  void LevelUp() {
+    XP_LevelUI::ShowXpAnim();
+    Experience().Add_XP(65);
+    driver->Open(scene::kLobby);
+    driver->Until(15, "level_up_panel");
+  }
+};
+
+TEST_F(AccountDialogs, EscapeClosesOneAtATimeFromTheTop) {
+  Press("private_table");
+  Press("private_create");
+  OtherPlayer rumi(*driver, "Rumi");
+  Challenge(rumi);
+  for (const char* dialog : {"invitation", "table_cost_panel", "private_table_window"}) {
+    EXPECT_TRUE(driver->Shows(dialog)) << dialog;
+    Escape();
+    EXPECT_FALSE(driver->Shows(dialog)) << dialog;
+  }
+
+  Press("sign_in");
+  Press("login");
+  ASSERT_TRUE(driver->Shows("sign_in_dialog"));
+  Escape();
+  EXPECT_FALSE(driver->Shows("sign_in_dialog"));
+  EXPECT_FALSE(driver->Shows("profile_sync"));
+
+  driver->PressKey(Key::kEscape);
+  driver->Until(1, "Are you sure");
+}
+
+TEST_F(AccountDialogs, EscapeCollectsALevelsGiftOnceItIsCounted) {
+  const int before = driver->Coins();
+  LevelUp();
+  Escape();
+  EXPECT_EQ(driver->Coins(), before);
+  driver->Until(3, "collect_level_gift");
+  Escape();
+  Escape();
+  driver->Wait(2);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  Restart();
+  OpenLobby();
+  EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+}
+
+TEST_F(AccountDialogs, QuittingBeforeALevelsGiftIsCollectedDoesNotLoseIt) {
+  const int before = driver->Coins();
+  LevelUp();
+  Restart();
+  OpenLobby();
+  EXPECT_EQ(driver->Coins(), before + 2200);
+}
+
+TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonus) {
+  Press("sign_in");
+  Press("login");
+  FillInSignIn("Rina", "secret-1");
+  driver->Wait(2);
+  EXPECT_EQ(driver->Coins(), 7000);
+  EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), "Rina");
+  EXPECT_FALSE(driver->Shows("sign_in"));
+  EXPECT_FALSE(driver->Shows("profile_sync"));
+}
+
+}  // namespace
+}  // namespace orlimar
