@@ -11,11 +11,13 @@ class BackKey : public Component {
 
  private:
   // Decided ahead of the press, or one press would also close whatever it has just uncovered.
-  void Update() override {
-    if (!IsTopmost()) return listener.reset();
+  void Update() override { IsTopmost() ? Listen() : listener.reset(); }
+  void OnEnable() override { Listen(); }
+  void OnDisable() override { listener.reset(); }
+
+  void Listen() {
     if (!listener) listener = GetStage().input.backTaken.Subscribe([this] { Press(); });
   }
-  void OnDisable() override { listener.reset(); }
 
   bool IsTopmost() const {
     const Node* touched = GetStage().TakeSurvey().TouchTargetAt(dialog.panel.CanvasPosition());

@@ -81,12 +81,19 @@ TEST_F(AccountDialogs, QuittingBeforeALevelsGiftIsCollectedDoesNotLoseIt) {
   EXPECT_EQ(driver->Coins(), before + 2200);
 }
 
-TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonus) {
+TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonusAndItsOwnLevel) {
+  LevelUp();
+  EXPECT_EQ(driver->TextOf("new_level"), "1");
+  Press("collect_level_gift");
+  driver->Wait(2);
+  EXPECT_EQ(driver->TextOf("level"), "Level 3");
+
   Press("sign_in");
   Press("login");
   FillInSignIn("Rina", "secret-1");
   driver->Wait(2);
   EXPECT_EQ(driver->Coins(), 7000);
+  EXPECT_EQ(driver->TextOf("level"), "Level 1");
   EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), "Rina");
   EXPECT_FALSE(driver->Shows("sign_in"));
   EXPECT_FALSE(driver->Shows("profile_sync"));

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "account/login/social_login.hpp"
 #include "account/xp/level_display.hpp"
 #include "account/xp/level_up_panel.hpp"
 #include "account/xp/xp_system.hpp"
@@ -23,7 +24,11 @@ Preferences& Stored() { return XP_System::Instance()->Use<Preferences>(); }
 }  // namespace
 
 XP_LevelUI::XP_LevelUI(Node& node, TestXp& display, Node& xpHolder, ShowWinnings showWinnings)
-    : Singleton(node), display(display), xpHolder(xpHolder), showWinnings(std::move(showWinnings)) {}
+    : Singleton(node), display(display), xpHolder(xpHolder), showWinnings(std::move(showWinnings)) {
+  // What the animation has left on the display is the guest's, not the account's.
+  FacebookLogInByButton::Instance()->OnLogInWithFaceBookEvent.Connect(*this,
+                                                                      [this] { stopUiForVirtualCurrency = false; });
+}
 
 void XP_LevelUI::ShowXpAnim() { Stored().SetInt(key, 1); }
 

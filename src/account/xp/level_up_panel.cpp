@@ -33,7 +33,7 @@ void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   if (level <= previous) return;
   for (int left = previous; left < level; ++left) owed += rewards::LevelPassGiftCoinAmount(left);
   gift = 0;
-  ShowNumber(view.crowmTextOne, previous - 1);
+  ShowNumber(view.crowmTextOne, std::max(previous - 1, 1));
   ShowNumber(view.coinAmountText, gift);
   ShowNumber(view.playerTotalCoinText, CoinSystem::Instance()->GetBalance());
   ShowOwnAvatar(view.playerImage);
