@@ -1,9 +1,11 @@
 #include "kit/bots/fake_player_profile.hpp"
+#include "kit/feedback/basic_audio_manager.hpp"
 #include "kit/feedback/vibration_system.hpp"
 #include "kit/scores/basic_final_score_board.hpp"
 #include "kit/scores/basic_score_board.hpp"
 #include "kit/seats/avatar_loader.hpp"
 #include "kit/seats/profile_loader.hpp"
+#include "kit/table/lobby_loader.hpp"
 #include "kit/table/table_theme.hpp"
 #include "services/settings/global_settings.hpp"
 #include "support/kit_fixture.hpp"
@@ -92,6 +94,25 @@ TEST_F(Table, VibrationsAreClampedComeOneAtATimeAndMindTheSwitch) {
   GlobalSettings::Instance()->ToggleVibration();
   VibrationSystem::Instance()->Vibrate(200);
   EXPECT_THAT(felt, ElementsAre(600, 50));
+}
+
+TEST_F(Table, ANamedSoundIsNotRestartedAndMindsTheSwitch) {
+  auto& named = root->AddComponent<BasicAudioManager>(std::vector<BasicAudioManager::Sound>{
+      {.name = "win", .audioClip = "match_win"}, {.name = "lose", .audioClip = "lose_match"}});
+  for (const char* name : {"win", "win", "unknown", "lose"}) named.Play(name);
+  GlobalSettings::Instance()->ToggleMusic();
+  named.Play("win");
+  EXPECT_THAT(sounds, ElementsAre("match_win", "lose_match"));
+}
+
+TEST_F(Table, TheLobbyLoaderActsOnlyAwayFromTheTablesAndTheLobby) {
+  root->AddComponent<LobbyLoader>();
+  driver->Wait(0.1);
+  EXPECT_FALSE(LobbyWasAskedFor());
+
+  GetStage().scenes.Register(scene::kMatchMaking, [](Node& scene) { scene.AddComponent<LobbyLoader>(); });
+  driver->Open(scene::kMatchMaking);
+  driver->Until(5, scene::kLobby);
 }
 
 TEST_F(Table, ANewDrawReplacesTheThreeOpponents) {

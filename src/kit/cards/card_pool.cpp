@@ -57,7 +57,8 @@ void CardPool::RevealAllCardsFromQueue(float animDuration) {
 }
 
 void CardPool::UpdateRevealedCardPosition(bool makeSound, float /*animDuration*/, bool /*atGameStart*/) {
-  poolStyle == PoolStyle::ROUNDED&& RevealedCards.size() > 1 ? LayOutFan() : LayOutRow();
+  const bool fans = poolStyle == PoolStyle::ROUNDED && RevealedCards.size() > 1;
+  fans ? LayOutFan() : LayOutRow();
   for (const auto& view : RevealedCards) view->ZoomTo(CardScaling, revealDuration);
   if (makeSound) PlayTableSound(TableSound::CARD_SORT);
 }

@@ -176,6 +176,23 @@ TEST_F(TeenPattiTurns, ASplitPotPaysHalfEachAndReturnsEveryChip) {
   EXPECT_EQ(PotAmount(), 0);
 }
 
+TEST_F(TeenPattiTurns, ATipComesBackAndTheSampleHeapStaysOutOfThePot) {
+  SitDown();
+  TeenPattieCardAnimate& animator = Ui().view.places[kPerson].bidHolderAnimate;
+  const Node& coins = *animator.node.Find("dummy_coins");
+  animator.StartTipAmountAni(Ui().view.pot);
+  driver->Wait(0.2);
+  EXPECT_NE(coins.Position(), Vec2(0, 0));
+  driver->Wait(0.2);
+  EXPECT_EQ(coins.Position(), Vec2(0, 0));
+  EXPECT_FALSE(animator.node.IsActive());
+
+  Node& heap = Ui().node.AddChild("heap").AddComponent<TestCoinSystem>().node;
+  driver->Wait(0.1);
+  EXPECT_EQ(heap.ChildCount(), 20);
+  EXPECT_EQ(BidCoinManager::Instance()->node.ChildCount(), 24);
+}
+
 TEST_F(TeenPattiTurns, ThePromptRunsItsLatestActionAndThenLetsTapsThrough) {
   SitDown();
   std::vector<int> answered;
