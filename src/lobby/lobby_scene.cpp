@@ -1,5 +1,6 @@
 #include "lobby/lobby_scene.hpp"
 
+#include "account/back_key.hpp"
 #include "account/invitations/private_table.hpp"
 #include "account/xp/level_bar.hpp"
 #include "kit/panels/basic_settings_panel.hpp"
@@ -11,6 +12,7 @@
 #include "lobby/panels/rating_prompt.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
+#include "services/language/language_selection.hpp"
 #include "services/promotions/saf_manager.hpp"
 #include "services/sound/audio_manager.hpp"
 
@@ -20,6 +22,7 @@ namespace {
 void AddSettings(Node& root, Button& opener) {
   auto& settings = root.AddComponent<BasicSettingsPanel>();
   auto& classicDoors = root.AddComponent<ClassicDoors>(settings.view);
+  PressOnBackKey(settings.view, settings.view.cross);
   WithClick(opener).OnClick(settings, [&settings, &classicDoors] {
     classicDoors.ShowCosts();
     settings.LoadSettingsPanel();
@@ -40,9 +43,9 @@ void AddOutsideLinks(Node& root, const LobbyView& view) {
                                                       root.AddComponent<SAFPopUp>());
 }
 
-// The first wait lets the prompt count today, and the daily bonus open; the player gets one panel at a time.
-Routine CheckRatingAfterBonus(Handle<NewRateUs> rating, Handle<RewardPanel> bonus) {
-  co_await Until([&] { return !bonus->IsShown(); });
+// One panel at a time: the daily bonus, then a guest's offer to sign in, then the rating.
+Routine CheckRatingAfterBonus(Handle<NewRateUs> rating, Handle<RewardPanel> bonus, Handle<Node> loginPanel) {
+  co_await Until([&] { return !bonus->IsShown() && !loginPanel->IsActive(); });
   rating->DayCheck();
 }
 
@@ -52,7 +55,7 @@ void BuildLobbyScene(Node& root) {
   const LobbyView view = BuildLobbyView(root);
   auto& lobby = root.AddComponent<LobbyUIManager>(view);
   root.AddComponent<LobbyRemoteConfig>(view);
-  root.StartRoutine(CheckRatingAfterBonus(root.AddComponent<NewRateUs>(), lobby.rewardPanel));
+  auto& rating = root.AddComponent<NewRateUs>();
   AddSettings(root, view.settings);
   AddOutsideLinks(root, view);
   AddTablePanels(root);
@@ -61,6 +64,7 @@ void BuildLobbyScene(Node& root) {
     return lobby.XpShouldWait;
   });
   AddLobbyHub(lobby);
+  root.StartRoutine(CheckRatingAfterBonus(rating, lobby.rewardPanel, LanguageSelectionScript::Instance()->loginPanel));
 }
 
 }  // namespace orlimar

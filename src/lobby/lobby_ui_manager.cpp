@@ -1,5 +1,6 @@
 #include "lobby/lobby_ui_manager.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/coins/virtual_currency.hpp"
 #include "account/login/authentication.hpp"
@@ -28,7 +29,8 @@ LobbyUIManager::LobbyUIManager(Node& root, const LobbyView& view)
       voicePermission(root.AddComponent<VoicePermissionPanel>()) {
   root.AddComponent<FreeCoins>(view.freeCoins, view.freeCoinAmount, coins);
   root.AddComponent<RewardSystem>(rewardPanel);
-  root.AddComponent<ConfirmationPanel>();
+  auto& exitQuestion = root.AddComponent<ConfirmationPanel>();
+  PressOnBackKey(exitQuestion.ContentHolder, exitQuestion.negativeBtn);
   WithClick(view.spin).OnClick(*this, [this] { wheel.OpenSpinWheelPanel(); });
   WithClick(view.share).OnClick(*this, [this] {
     Use<Telemetry>().Breadcrumb("Share button clicked");
@@ -52,7 +54,6 @@ void LobbyUIManager::Start() {
 }
 
 void LobbyUIManager::FixedUpdate() {
-  view.signIn.SetActive(PlayfabConstants::Instance()->IsGuest());
   if (GetStage().input.BackPressed()) OnBackKey();
 }
 
@@ -73,7 +74,7 @@ void LobbyUIManager::ProfileSyncAnimEnd() {
   auto& preferences = Use<Preferences>();
   if (PlayfabConstants::Instance()->IsGuest() || preferences.HasKey(SceneLoader::kProfileSyncDoneKey)) return;
   view.syncAnimation.SetActive(false);
-  ShowToast("Profile sync complete.");
+  ShowToast(Caption("Profile sync complete.", "প্রোফাইল সিঙ্ক হয়েছে।"));
   preferences.SetInt(SceneLoader::kProfileSyncDoneKey, 1);
   voicePermission.OfferSoon();
 }
@@ -106,7 +107,7 @@ void LobbyUIManager::AskToExit() const {
     ConfirmationPanel::Instance()->HideConfirmationPanel();
     Use<Telemetry>().Breadcrumb("Back press canceled");
   };
-  ConfirmationPanel::Instance()->ShowConfirmationPanel("Are you sure you want to exit?", quit, stay);
+  ConfirmationPanel::Instance()->ShowConfirmationPanel(ConfirmationPanel::DEFAULT_QUIT_MESSAGE, quit, stay);
 }
 
 void LobbyUIManager::ShareButtonOnClick() {

@@ -29,7 +29,6 @@ class LobbyUIManager : public Singleton<LobbyUIManager> {
   GameDoors& doors;
   SpinWheelSystem& wheel;
   RewardPanel& rewardPanel;
-  Signal<>& namePanelWanted = doors.namePanelWanted;
   bool XpShouldWait = true;
 
  private:

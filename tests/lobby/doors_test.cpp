@@ -83,7 +83,7 @@ TEST_F(DoorsTest, TheArrowsStopAtBothEndsAndPlayEntersTheirTable) {
 
 TEST_F(DoorsTest, AGuestIsAskedForANameWhileOnlineAndByThePrivateTableAlways) {
   int asked = 0;
-  Lobby().namePanelWanted.Rebind(Lobby(), [&asked] { ++asked; });
+  Lobby().doors.namePanelWanted.Rebind(Lobby(), [&asked] { ++asked; });
   PlayfabConstants::Instance()->SetPlayerName("myGuEst12");
   for (const char* door : {"door_hazari", "door_nine_card", "door_andar_bahar", "private_table"}) Press(door);
   EXPECT_EQ(asked, 4);

@@ -35,7 +35,33 @@ TEST_F(LobbyTest, ASignedInPlayersFirstSyncEndsTheAnimationAndAsksForTheMicropho
   driver->Wait(2);
   Press("allow");
   EXPECT_TRUE(Prefs().HasKey("VoicePermissionShown"));
-  EXPECT_FALSE(driver->CanTap("sign_in"));
+}
+
+TEST_F(LobbyTest, EscapeClosesTheTopPanelAndOnlyThenAsksToExit) {
+  Use<AppSettings>().partnerStoreAddress = "https://store.example/partner";
+  OpenLobby();
+  const auto escape = [this] {
+    driver->PressKey(Key::kEscape);
+    driver->Wait(0.8);
+  };
+  for (const char* opener :
+       {"door_hazari", "door_offline", "settings", "profile", "sign_in", "partner", "ranking", "friends", "shop"}) {
+    Press(opener);
+    escape();
+    if (driver->CanTap("close_advert")) escape();
+    ASSERT_TRUE(driver->CanTap("door_poker")) << opener;
+  }
+
+  driver->SetOnline(false);
+  for (const char* button : {"door_nine_card", "table_10"}) Press(button);
+  escape();
+  EXPECT_TRUE(driver->CanTap("table_10"));
+  escape();
+  escape();
+  EXPECT_TRUE(driver->Shows("Are you sure"));
+  escape();
+  EXPECT_TRUE(driver->CanTap("door_poker"));
+  EXPECT_FALSE(driver->HasQuit());
 }
 
 TEST_F(LobbyTest, SharingAndTheOutsideLinksUseTheSettings) {

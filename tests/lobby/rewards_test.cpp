@@ -87,6 +87,18 @@ TEST_F(RewardsTest, ACancelledAdvertUsesUpATryAndWithoutAdvertsOnlyThePoorSpin) 
   }
 }
 
+TEST_F(RewardsTest, AnAdvertsSpinThatIsCutShortIsOfferedAgain) {
+  Prefs().SetString("wheel_timer", MinutesAgo(5));
+  OpenLobby();
+  for (const char* button : {"open_wheel", "watch_ad"}) Press(button);
+  driver->TapWhenReady(8, "spin");
+  Leave();
+  Return();
+  Press("open_wheel");
+  EXPECT_TRUE(driver->CanTap("spin"));
+  EXPECT_EQ(driver->Coins(), 2000);
+}
+
 TEST_F(RewardsTest, APrizeOfNothingReleasesTheWheel) {
   OpenLobby();
   for (auto& slice : Lobby().wheel.spinWheelPieceData) slice.value = 0;
@@ -132,6 +144,8 @@ TEST_F(RewardsTest, TheDailyBonusComesAfterADayAndIsCollectedOnce) {
   driver->Wait(4);
   EXPECT_EQ(driver->Coins(), 7000);
   EXPECT_EQ(CountOf("daily_gift"), 1);
+  EXPECT_FALSE(driver->Shows("rating_panel"));
+  Press("login_later");
   EXPECT_TRUE(driver->Shows("rating_panel"));
   EXPECT_FALSE(driver->Shows("reward_panel"));
 }
@@ -142,6 +156,7 @@ TEST_F(RewardsTest, TheBackKeyCollectsTheBonusAndThenAsksToExit) {
   driver->PressKey(Key::kEscape);
   driver->Wait(4);
   EXPECT_EQ(driver->Coins(), 7000);
+  Press("login_later");
   driver->PressKey(Key::kEscape);
   Press("No");
   EXPECT_FALSE(driver->HasQuit());

@@ -24,7 +24,10 @@ void ShowAvatar(Image& image, int number, const std::string& address, bool cache
   ShowPicture(image, address, {.placeholder = kDefaultAvatar, .cached = cached});
 }
 
-void ShowOwnAvatar(Image& image) { ShowAvatar(image, PlayfabConstants::Instance()->PictureText()); }
+void ShowOwnAvatar(Image& image) {
+  const PlayfabConstants& session = *PlayfabConstants::Instance();
+  ShowAvatar(image, session.PlayerAvatarIndex(), session.PlayerAvatarURL());
+}
 
 void ShowFrame(Image& image, int number) { HazariPlayersCountryFlag::Instance()->GetFrames(number, image); }
 

@@ -1,5 +1,6 @@
 #include "lobby/doors/arena.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "lobby/doors/door_view.hpp"
 #include "services/sound/audio_manager.hpp"
@@ -15,6 +16,7 @@ constexpr float kDimmedArrow = 0.5f;
 Arena::Arena(Node& root, GameType game, Button& door)
     : Component(root), game(game), door(door), doorPlace(door.Position()), view(BuildArenaView(root, game)) {
   view.close.OnClick(*this, [this] { Close(); });
+  PressOnBackKey(view.dialog, view.close);
   view.leftArrow.OnClick(*this, [this] { DecreaseCoinText(); });
   view.rightArrow.OnClick(*this, [this] { IncreaseCoinText(); });
   view.play.OnClick(*this, [this] { tableChosen.Raise(view.tables[chosen]); });

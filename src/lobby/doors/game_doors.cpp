@@ -13,14 +13,23 @@
 namespace orlimar {
 namespace {
 
-constexpr char kWaitForSync[] = "Wait For Profile Sync !!";
-constexpr char kNotEnough[] = "Not enough balance.";
-constexpr char kNeedsMinimum[] = "Not enough balance. Need minimum 5000 coin.";
+struct Refusal {
+  const char* english;
+  const char* bangla;
+};
+
+constexpr Refusal kWaitForSync{"Wait For Profile Sync !!", "প্রোফাইল সিঙ্ক হওয়া পর্যন্ত অপেক্ষা করুন!"};
+constexpr Refusal kNotLoggedIn{"Trying to profile sync. Try again later.", "প্রোফাইল সিঙ্ক হচ্ছে। একটু পরে চেষ্টা করুন।"};
+constexpr Refusal kSignInFirst{"Login To Facebook !!", "আগে সাইন ইন করুন!"};
+constexpr Refusal kNotEnough{"Not enough balance.", "যথেষ্ট কয়েন নেই।"};
+constexpr Refusal kNeedsMinimum{"Not enough balance. Need minimum 5000 coin.", "যথেষ্ট কয়েন নেই। অন্তত ৫০০০ কয়েন লাগবে।"};
 
 constexpr float kBounceSeconds = 0.1f;
 constexpr float kBigDoorDip = 0.6f / 0.7f;
 constexpr float kSmallDoorDip = 0.7f / 0.8f;
 constexpr float kButtonDip = 0.9f;
+
+void Refuse(const Refusal& why) { ShowToast(Caption(why.english, why.bangla).Text()); }
 
 Tween Bounce(Node& button, float dip) {
   return Sequence(button).Append(ScaleTo(button, dip, kBounceSeconds)).Append(ScaleTo(button, 1, kBounceSeconds));
@@ -69,7 +78,7 @@ void GameDoors::OpenArena(Arena& arena, Button& door) {
 void GameDoors::EnterOnlineTable(const GameProfileButton& item) {
   if (!IsOnline()) PlayClick();
   if (!IsOnline() || !IsLoggedIn()) return noInternet.ShowNoInternetPanel(item.gameType);
-  if (!coinAndProfileSync) return ShowToast(kWaitForSync);
+  if (!coinAndProfileSync) return Refuse(kWaitForSync);
 
   PlayClick();
   GameProfileSystem& profiles = *GameProfileSystem::Instance();
@@ -96,29 +105,29 @@ const Node* GameDoors::LastPlayedDoor() const {
 }
 
 void GameDoors::OnTeenPattieButtonClick() {
-  if (!CanAfford(entry::kTeenPatti)) return ShowToast(kNeedsMinimum);
+  if (!CanAfford(entry::kTeenPatti)) return Refuse(kNeedsMinimum);
   Enter("teen_pattie_match_start", scene::kTeenPatti);
 }
 
 void GameDoors::OnPokerButtonClick() {
-  if (!CanAfford(entry::kPoker)) return ShowToast(kNeedsMinimum);
+  if (!CanAfford(entry::kPoker)) return Refuse(kNeedsMinimum);
   Enter("poker_match_start", scene::kPoker);
 }
 
 void GameDoors::OnRummyButtonClick() {
-  if (!CanAfford(entry::kRummy)) return ShowToast(kNotEnough);
+  if (!CanAfford(entry::kRummy)) return Refuse(kNotEnough);
   Enter("indian_rummy_match_start", scene::kRummy);
 }
 
 void GameDoors::AndarBaharButtonClick() {
   if (IsOnline() && AsksForName()) return;
   if (!CanAfford(entry::kAndarBahar)) {
-    Bounce(doors.andarBahar, kSmallDoorDip).OnComplete([] { ShowToast(kNotEnough); });
+    Bounce(doors.andarBahar, kSmallDoorDip).OnComplete([] { Refuse(kNotEnough); });
     return;
   }
   if (!IsOnline()) return noInternet.ShowNoInternetPanel(std::nullopt);
-  if (!IsLoggedIn()) return ShowToast("Trying to profile sync. Try again later.");
-  if (!coinAndProfileSync) return ShowToast(kWaitForSync);
+  if (!IsLoggedIn()) return Refuse(kNotLoggedIn);
+  if (!coinAndProfileSync) return Refuse(kWaitForSync);
   Bounce(doors.andarBahar, kSmallDoorDip).OnComplete([] { Enter("andarbahar_match_start", scene::kAndarBahar); });
 }
 
@@ -128,7 +137,7 @@ void GameDoors::ShowPrivateTableWindow() {
   if (!IsOnline()) return noInternet.ShowNoInternetPanel(std::nullopt);
   if (IsLoggedIn() && coinAndProfileSync) return PrivateTable::Instance()->Show();
   const bool needsSignIn = !coinAndProfileSync && (!IsLoggedIn() || PlayfabConstants::Instance()->IsGuest());
-  ShowToast(needsSignIn ? "Login To Facebook !!" : kWaitForSync);
+  Refuse(needsSignIn ? kSignInFirst : kWaitForSync);
 }
 
 bool GameDoors::AsksForName() const {

@@ -1,5 +1,6 @@
 #include "lobby/doors/offline_panels.hpp"
 
+#include "account/back_key.hpp"
 #include "lobby/doors/door_view.hpp"
 #include "services/profiles/environment_profiles.hpp"
 #include "services/services.hpp"
@@ -34,7 +35,7 @@ Button& AddPracticeDoor(Node& panel, std::string name, float x, DoorLook look) {
 OfflineGamePanel::OfflineGamePanel(Node& root)
     : Component(root), dialog(AddSlidingDialog(root, "offline_panel", {720, 540}, kOfflineMotion)) {
   SetCaption(dialog.AddTitle(), &LangKeys::PLAYOFFLINE);
-  WithClick(dialog.AddCloseButton()).OnClick(*this, [this] { HideOfflinePanel(); });
+  PressOnBackKey(dialog, WithClick(dialog.AddCloseButton()).OnClick(*this, [this] { HideOfflinePanel(); }));
   AddPracticeDoor(dialog.panel, "offline_hazari", -165, HazariLook()).OnClick(*this, HazariOfflineButton);
   AddPracticeDoor(dialog.panel, "offline_nine_card", 165, NineCardLook()).OnClick(*this, NinecardOfflineButton);
   AddLabel(
@@ -57,7 +58,7 @@ NoInternetPanel::NoInternetPanel(Node& root)
   AddLabel(dialog.panel, "message", At(0, -40, 480, 84), theme::kBody,
            Caption{"This table needs the internet. Check your connection and try again.",
                    "এই টেবিলে খেলতে ইন্টারনেট লাগবে। সংযোগ দেখে আবার চেষ্টা করুন।"});
-  dialog.AddCloseButton().OnClick(*this, [this] { HidenNoInternetPanel(); });
+  PressOnBackKey(dialog, dialog.AddCloseButton().OnClick(*this, [this] { HidenNoInternetPanel(); }));
   okay.OnClick(*this, [this] { HidenNoInternetPanel(); });
   WithClick(playOffline).OnClick(*this, [this] { OnPlayOfflineButtonClick(); });
 }

@@ -21,7 +21,7 @@ void AddHub(LobbyUIManager& lobby, const ProfileView& profile, const Leaderboard
                  .frames = {&lobby.view.frame, &profile.portrait.frame},
                  .editPlayerNameText = profile.nameInput,
                  .playerProfileUpdateDoneButton = profile.done,
-                 .forGuests = {&profile.signIn, &ranking.leaderBoardFacebookLogInButton}});
+                 .forGuests = {&lobby.view.signIn, &profile.signIn, &ranking.leaderBoardFacebookLogInButton}});
   hub.balanceRepaired.Connect(lobby, [&lobby] { lobby.CoinTextUpdateFromServer(); });
   hub.spinTimeRead.Connect(lobby, [&lobby] { lobby.wheel.UpdateWheelTimer(); });
   lobby.wheel.OnWheelSpin.Connect(hub, [&hub](const std::string& time) { hub.SetSpinTime(time); });
@@ -38,7 +38,6 @@ void AddShop(LobbyUIManager& lobby) {
   const ShopView view = BuildShopView(lobby.node);
   auto& shop = view.dialog.AddComponent<ShopUIManager>(view);
   lobby.view.shop.OnClick(shop, [&shop] { shop.ShowStorePanel(); });
-  shop.bought.Connect(lobby, [&lobby] { lobby.CoinTextUpdateFromServer(); });
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void AddLobbyHub(LobbyUIManager& lobby) {
   auto& ranking = root.AddComponent<LeaderboardScreen>(rankingView);
   WithClick(lobby.view.ranking).OnClick(ranking, [&ranking] { ranking.ShowLeaderboardPanel(); });
   auto& naming = root.AddComponent<NamePanel>(BuildNameView(root));
-  lobby.namePanelWanted.Connect(naming, [&naming] { naming.ShowNamePanel(); });
+  lobby.doors.namePanelWanted.Connect(naming, [&naming] { naming.ShowNamePanel(); });
 
   AddFriends(lobby);
   AddShop(lobby);

@@ -1,5 +1,6 @@
 #include "lobby/hub/login_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "account/login/social_login.hpp"
 #include "services/analytics/custom_event_sys.hpp"
 #include "services/language/language_selection.hpp"
@@ -45,7 +46,7 @@ void AddLoginPanel(Node& parent) {
   BuildOffer(dialog.panel);
 
   const auto hide = [] { LanguageSelectionScript::Instance()->HideLoginPanel(); };
-  dialog.AddCloseButton().OnClick(dialog, hide);
+  PressOnBackKey(dialog, dialog.AddCloseButton().OnClick(dialog, hide));
   AddButton(dialog.panel, "login_later", At(-140, -192, 250, 60), theme::kPlain, Caption{"Not Now", "এখন নয়"})
       .OnClick(dialog, hide);
   AddButton(dialog.panel, "login", At(140, -192, 250, 60), theme::kPrimary, &LangKeys::FBBUTTON)

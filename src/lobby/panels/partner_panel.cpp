@@ -1,5 +1,6 @@
 #include "lobby/panels/partner_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "kit/effects/flourishes.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
@@ -41,7 +42,7 @@ PartnerPanel::PartnerPanel(Node& root)
                    "তাসের ফাঁকে আমাদের সহযোগীর ক্যারম খেলে দেখুন।"});
   WithClick(AddButton(dialog.panel, "download", At(0, -180, 240, 60), theme::kPrimary, Caption{"Download", "ডাউনলোড"}))
       .OnClick(*this, [this] { OnCarromDownloadButonClick(); });
-  WithClick(dialog.AddCloseButton()).OnClick(*this, [this] { HideCarromPanel(); });
+  PressOnBackKey(dialog, WithClick(dialog.AddCloseButton()).OnClick(*this, [this] { HideCarromPanel(); }));
 }
 
 void PartnerPanel::ShowCarromPanel() {

@@ -1,5 +1,6 @@
 #include "lobby/panels/rating_prompt.hpp"
 
+#include "account/back_key.hpp"
 #include "lobby/rewards/timers.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
@@ -44,6 +45,7 @@ RatingView BuildRatingView(Node& root) {
 
 NewRateUs::NewRateUs(Node& root) : Singleton(root), view(BuildRatingView(root)) {
   WithClick(view.close).OnClick(*this, [this] { RateClose(); });
+  PressOnBackKey(view.dialog, view.close);
   WithClick(view.submit).OnClick(*this, [this] { RateSubmit(); });
   for (int star = 0; star < std::ssize(view.stars); ++star) {
     WithClick(*view.stars[star]).OnClick(*this, [this, star] { StarButton(star); });

@@ -30,7 +30,9 @@ void SlidingDialog::Park() {
 Sequence SlidingDialog::Slide(float darkness, float y, Pace pace) {
   sliding.Kill();
   panel.SetBlocksTouches(in);
-  sliding = Sequence(*this).Join(FadeTo(dimmer, darkness, pace.fadeSeconds)).Join(MoveYTo(panel, y, pace.moveSeconds));
+  Tween move = MoveYTo(panel, y, pace.moveSeconds);
+  if (pace.overshoots) move.Ease(ease::OutBack);
+  sliding = Sequence(*this).Join(FadeTo(dimmer, darkness, pace.fadeSeconds)).Join(move);
   return sliding;
 }
 

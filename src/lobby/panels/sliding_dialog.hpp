@@ -10,6 +10,7 @@ class SlidingDialog : public Dialog {
   struct Pace {
     float fadeSeconds;
     float moveSeconds;
+    bool overshoots = false;
   };
   struct Motion {
     float darkness;
@@ -25,7 +26,6 @@ class SlidingDialog : public Dialog {
   void SlideOut();
   // Out, at once.
   void Park();
-  bool IsIn() const { return in; }
 
  private:
   Sequence Slide(float darkness, float y, Pace pace);

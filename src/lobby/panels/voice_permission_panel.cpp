@@ -1,5 +1,6 @@
 #include "lobby/panels/voice_permission_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "base/log.hpp"
 #include "platform/device/preferences.hpp"
 #include "services/services.hpp"
@@ -22,9 +23,8 @@ VoicePermissionPanel::VoicePermissionPanel(Node& root)
   AddLabel(panel, "message", At(0, -46, 480, 84), theme::kBody,
            Caption{"Allow the microphone to talk with the other players at online tables.",
                    "অনলাইন টেবিলে অন্যদের সাথে কথা বলতে মাইক্রোফোনের অনুমতি দিন।"});
-  AddButton(panel, "deny", At(-110, -142), theme::kPlain, Caption{"Not Now", "এখন নয়"}).OnClick(*this, [this] {
-    OnDenyButtonClicked();
-  });
+  Button& deny = AddButton(panel, "deny", At(-110, -142), theme::kPlain, Caption{"Not Now", "এখন নয়"});
+  PressOnBackKey(dialog, deny.OnClick(*this, [this] { OnDenyButtonClicked(); }));
   AddButton(panel, "allow", At(110, -142), theme::kPrimary, Caption{"Allow", "অনুমতি দিন"}).OnClick(*this, [this] {
     OnAllowButtonClicked();
   });
@@ -52,7 +52,7 @@ void VoicePermissionPanel::OnAnswer(PermissionAnswer answer) {
       LogDebug("{} PermissionDeniedAndDontAskAgain", kPermission);
       break;
     case PermissionAnswer::kGranted:
-      ShowToast("Voice permission granted");
+      ShowToast(Caption("Voice permission granted", "মাইক্রোফোনের অনুমতি পাওয়া গেছে"));
   }
   Use<Preferences>().SetInt(kAnsweredKey, 1);
 }

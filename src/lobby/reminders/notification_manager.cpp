@@ -17,12 +17,21 @@ constexpr std::size_t kWheelPair = 0, kFirstComeBackPair = 2, kSecondComeBackPai
 }  // namespace
 
 std::vector<reminders::NotificationInfo> reminders::Standard() {
-  return {{"Your free spin is ready", "The wheel holds up to 10000 coins. Give it a turn!"},
-          {"Your free spin is ready", "Spin for coins, and catch up with [FRIEND_NAME]!"},
-          {"A seat is waiting", "Your daily reward is ready, and the cards are shuffled.", 3},
-          {"A seat is waiting", "[FRIEND_NAME] is ahead of you. One good hand could change that.", 3},
-          {"The table misses you", "Come back for 5000 coins and a round of Hazari.", 7},
-          {"The table misses you", "[FRIEND_NAME] still leads. Come back for 5000 coins and a rematch.", 7}};
+  const Caption spin{"Your free spin is ready", "আপনার ফ্রি স্পিন তৈরি"};
+  const Caption seat{"A seat is waiting", "একটি আসন আপনার অপেক্ষায়"};
+  const Caption missed{"The table misses you", "টেবিলে আপনাকে মনে পড়ছে"};
+  return {{spin, {"The wheel holds up to 10000 coins. Give it a turn!", "চাকায় আছে ১০০০০ পর্যন্ত কয়েন। ঘুরিয়ে দেখুন!"}},
+          {spin, {"Spin for coins, and catch up with [FRIEND_NAME]!", "কয়েন জিতে [FRIEND_NAME]-কে ধরে ফেলুন!"}},
+          {seat, {"Your daily reward is ready, and the cards are shuffled.", "দৈনিক পুরস্কার তৈরি, তাসও ফেটানো।"}, 3},
+          {seat,
+           {"[FRIEND_NAME] is ahead of you. One good hand could change that.",
+            "[FRIEND_NAME] এগিয়ে আছেন। একটি ভালো হাতেই তা বদলাতে পারে।"},
+           3},
+          {missed, {"Come back for 5000 coins and a round of Hazari.", "৫০০০ কয়েন আর এক দান হাজারির জন্য ফিরে আসুন।"}, 7},
+          {missed,
+           {"[FRIEND_NAME] still leads. Come back for 5000 coins and a rematch.",
+            "[FRIEND_NAME] এখনও এগিয়ে। ৫০০০ কয়েন নিয়ে আবার খেলুন।"},
+           7}};
 }
 
 void NotificationManager::Start() {
@@ -53,26 +62,22 @@ std::string NotificationManager::NotificationCorrection(std::string notification
 
 int NotificationManager::RemainingTimeForSpinWheelCal() const { return WheelTimer(*this).MinutesLeft(); }
 
-reminders::NotificationInfo NotificationManager::Reminder(std::size_t pair) const {
-  reminders::NotificationInfo info = notificationList[pair + (TopRankedFriendName.empty() ? 0 : 1)];
-  info.NotificationText = NotificationCorrection(info.NotificationText);
-  return info;
+void NotificationManager::Remind(std::size_t pair, std::optional<int> minutes) {
+  const reminders::NotificationInfo& info = notificationList[pair + (TopRankedFriendName.empty() ? 0 : 1)];
+  SetNotification(info.NotificationTittle.Text(), NotificationCorrection(info.NotificationText.Text()),
+                  minutes.value_or(info.NotificationFireTime), minutes.has_value());
 }
 
 void NotificationManager::SetNotificationss() {
   if (notificationList.size() < kListLength) return;
-  for (const std::size_t pair : {kFirstComeBackPair, kSecondComeBackPair}) {
-    const reminders::NotificationInfo info = Reminder(pair);
-    SetNotification(info.NotificationTittle, info.NotificationText, info.NotificationFireTime, false);
-  }
+  Remind(kFirstComeBackPair);
+  Remind(kSecondComeBackPair);
   SetSpinWheelNotification();
 }
 
 void NotificationManager::SetSpinWheelNotification() {
   const int minutes = WheelTimer(*this).Exists() ? RemainingTimeForSpinWheelCal() : WheelTimer::kWaitMinutes;
-  if (minutes <= 0) return;
-  const reminders::NotificationInfo info = Reminder(kWheelPair);
-  SetNotification(info.NotificationTittle, info.NotificationText, minutes, true);
+  if (minutes > 0) Remind(kWheelPair, minutes);
 }
 
 void NotificationManager::SetNotifications() {

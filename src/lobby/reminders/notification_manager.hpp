@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar {
 
 namespace reminders {
 
 struct NotificationInfo {
-  std::string NotificationTittle;
-  std::string NotificationText;  // may hold "[FRIEND_NAME]"
+  Caption NotificationTittle;
+  Caption NotificationText;      // may hold "[FRIEND_NAME]"
   int NotificationFireTime = 0;  // days
   std::string NotificationLargeIcon = "icon_0";
 };
@@ -51,8 +52,8 @@ class NotificationManager : public Singleton<NotificationManager> {
 
   void SetSpinWheelNotification();
   void DailySpinNotifictaion();
-  // One of the pair that starts at that entry, ready to show.
-  reminders::NotificationInfo Reminder(std::size_t pair) const;
+  // Schedules the fitting one of the pair that starts at that entry: in so many minutes, or after its own days.
+  void Remind(std::size_t pair, std::optional<int> minutes = std::nullopt);
 
   std::vector<reminders::NotificationInfo> notificationList;
 };

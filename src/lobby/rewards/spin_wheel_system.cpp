@@ -49,6 +49,11 @@ void SpinWheelSystem::Start() {
   Every(kRefreshSeconds, kRefreshSeconds, [this] { UpdateWheelTimer(); });
 }
 
+// A spin that the lobby does not see to its end has paid nothing, so its advert still counts.
+void SpinWheelSystem::OnDestroy() {
+  if (!isSpinComplete && spinIsForAdvert) SetIsAdWatched(true);
+}
+
 void SpinWheelSystem::OpenSpinWheelPanel() {
   closing.Stop();
   Tween::KillAll(view.dialog);
@@ -144,6 +149,7 @@ void SpinWheelSystem::OnClickWatchAd() {
 void SpinWheelSystem::OnClickSpin() {
   view.spin.SetActive(false);
   view.close.SetInteractable(false);
+  spinIsForAdvert = GetIsAdWatched();
   SetIsAdWatched(false);
   ShowBestPrize();
   isSpinComplete = false;

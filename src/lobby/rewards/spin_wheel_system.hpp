@@ -32,6 +32,7 @@ class SpinWheelSystem : public Singleton<SpinWheelSystem> {
 
  private:
   void Start() override;
+  void OnDestroy() override;
 
   void ShowSpinButton();
   void HideSpinButtonWithAd();
@@ -59,6 +60,7 @@ class SpinWheelSystem : public Singleton<SpinWheelSystem> {
   // From the press until the prize is decided, and until its coins have landed.
   bool isSpinComplete = true;
   bool isSpinning = false;
+  bool spinIsForAdvert = false;
 };
 
 }  // namespace orlimar

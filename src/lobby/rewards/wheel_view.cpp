@@ -68,7 +68,7 @@ WheelView BuildWheelView(Node& root, std::string name) {
       .tickHolder = tickHolder,
       .prizeTitle = AddLabel(well, "prize_title", At(0, 50, 320, 38), theme::kStrong.Sized(24).Colored(theme::kMuted)),
       .prize = LocalDigits(AddLabel(well, "prize", At(46, -22, 210, 76), theme::kDisplay)),
-      .timer = Hidden(AddLabel(panel, "wheel_timer", At(kColumnX, -104, 380, 76), theme::kBody)),
+      .timer = Hidden(AddLabel(panel, "wheel_timer", At(kColumnX, -104, 390, 60), theme::kBody.Sized(21))),
       .spin = spin,
       .watchAd = Hidden(watchAd),
       .winParticle = panel.AddChild<Particles>("confetti", At(kWheelPlace), Confetti())};

@@ -81,6 +81,8 @@ TEST_F(Hub, SigningInFromTheFriendsPanelOpensAnAccountThatOwnsNothingOfTheGuests
   driver->Until(10, "Mira");
   EXPECT_TRUE(driver->Shows("No friends to show"));
   EXPECT_EQ(frame.priceType, PriceType::PRICE);
+  EXPECT_FALSE(driver->Shows("sign_in"));
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/1");
 }
 
 TEST_F(Hub, APurchaseIsPaidOnceEvenIfBuyIsPressedTwiceAndTheShopIsGone) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/back_key.hpp"
 #include "account/invitations/table_cost_panel.hpp"
 #include "account/login/authentication.hpp"
 #include "account/login/social_login.hpp"
@@ -26,6 +27,7 @@ PlayfabFriendsInfo::PlayfabFriendsInfo(Node& node, FriendsView view) : Singleton
   view.dialog.dimmer.SetOpacity(0);
   view.dialog.panel.SetAnchoredPosition(kAwayAt);
   view.close.OnClick(*this, [this] { HidenlineFrinedsPanel(); });
+  PressOnBackKey(view.dialog, view.close);
 
   Button &online = view.onlineFriendsButton, &all = view.allFriendsButton;
   online.OnClick(*this, [&online, &all] { ShowChosenTab(online, all); });

@@ -1,5 +1,6 @@
 #include "lobby/hub/leaderboard/leaderboard_screen.hpp"
 
+#include "account/back_key.hpp"
 #include "account/login/social_login.hpp"
 #include "account/profile/leaderboard.hpp"
 #include "account/session.hpp"
@@ -26,6 +27,7 @@ constexpr const char* kTabNames[] = {"global", "friends"};
 LeaderboardScreen::LeaderboardScreen(Node& node, LeaderboardView view)
     : Singleton(node), view(view), global{view.global}, friends{view.friends} {
   view.close.OnClick(*this, [this] { HideLeaderBoardPanel(); });
+  PressOnBackKey(view.dialog, view.close);
   view.globalLeaderboardButton.OnClick(*this, [this] { GlobalOrFriendsButtonClick(kGlobalTab); });
   view.friendsLeaderboardButton.OnClick(*this, [this] { GlobalOrFriendsButtonClick(kFriendsTab); });
   view.leaderBoardFacebookLogInButton.OnClick(*this,

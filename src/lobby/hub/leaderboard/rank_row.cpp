@@ -14,8 +14,9 @@ constexpr int kMedals = 3;
 
 void ShowRankedFace(Image& image, const backend::Profile& profile) {
   const std::optional<int> number = AvatarNumberOf(profile);
-  if (!number) return ShowAvatar(image, std::string());
-  ShowAvatar(image, *number, profile.avatarUrl, /*cached=*/false);
+  if (number) return ShowAvatar(image, *number, profile.avatarUrl, /*cached=*/false);
+  if (profile.playerId == PlayfabConstants::Instance()->MyPlayfabID) return ShowOwnAvatar(image);
+  ShowAvatar(image, std::string());
 }
 
 LeaderboardRankPlayerScript::LeaderboardRankPlayerScript(Node& parent, std::string name)

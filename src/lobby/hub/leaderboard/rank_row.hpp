@@ -5,7 +5,7 @@
 
 namespace orlimar {
 
-// A player's picture on a leaderboard; the default one for a profile without an avatar code.
+// A player's picture on a leaderboard; the default one for another player without an avatar code.
 void ShowRankedFace(Image& image, const backend::Profile& profile);
 
 // One line of a leaderboard.

@@ -10,7 +10,7 @@ class NamePanel : public Singleton<NamePanel> {
   NamePanel(Node& node, NameView view);
 
   void ShowNamePanel();
-  void HideNamePanel();
+  void HideNamePanel() { view.dialog.SlideOut(); }
   void OnEnterButtonClick();
 
  private:
@@ -19,7 +19,6 @@ class NamePanel : public Singleton<NamePanel> {
   NameView view;
   // What the field opened with, until it is first edited.
   std::string offeredName;
-  Tween motion;
 };
 
 }  // namespace orlimar

@@ -1,5 +1,6 @@
 #include "lobby/hub/profile/profile_panel.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/profile/faces.hpp"
 #include "account/session.hpp"
@@ -12,6 +13,7 @@ namespace orlimar {
 
 PlayerProfileUISet::PlayerProfileUISet(Node& node, ProfileView view) : Component(node), view(view) {
   view.close.OnClick(*this, [this] { HidePlayerProfilePanel(); });
+  PressOnBackKey(view.dialog, view.close);
   view.signIn.OnClick(*this, [this] {
     HidePlayerProfilePanel();
     PlayFabScript::Instance()->ShowFbLoginPanel();

@@ -6,6 +6,9 @@
 namespace orlimar {
 namespace {
 
+constexpr SlidingDialog::Motion kNameMotion{
+    .darkness = 0.75f, .in = {0.75f, 1, /*overshoots=*/true}, .out = {0.5f, 0.5f}, .parkedY = 1500};
+
 TextInput& AddNameInput(Node& parent, const Placement& where) {
   auto& input = parent.AddChild<TextInput>("name_input", where);
   input.SetLimit(backend::kLongestName);
@@ -58,9 +61,8 @@ ProfileView BuildProfileView(Node& parent) {
 }
 
 NameView BuildNameView(Node& parent) {
-  Dialog& dialog = AddDialog(parent, "name_panel", {620, 480});
+  SlidingDialog& dialog = AddSlidingDialog(parent, "name_panel", {620, 480}, kNameMotion);
   Plate& panel = dialog.panel;
-  dialog.dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));
   SetCaption(dialog.AddTitle(), {"Choose Your Name", "আপনার নাম দিন"});
   AddLabel(panel, "reason", At(0, 122, 540, 56), theme::kBody.Sized(22),
            Caption{"Other players will see it at the table.", "টেবিলে অন্য খেলোয়াড়রা এই নাম দেখবে।"});

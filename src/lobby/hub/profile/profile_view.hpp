@@ -3,6 +3,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_input.hpp"
 #include "lobby/hub/hub_widgets.hpp"
+#include "lobby/panels/sliding_dialog.hpp"
 
 namespace orlimar {
 
@@ -29,8 +30,7 @@ struct ProfileView {
 ProfileView BuildProfileView(Node& parent);
 
 struct NameView {
-  // Its dimmer and its panel move apart from each other.
-  Dialog& dialog;
+  SlidingDialog& dialog;
   Button& close;
   TextInput& nameText;
   Button& enter;

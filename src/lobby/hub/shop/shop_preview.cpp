@@ -46,7 +46,7 @@ void PreviewOwnLook(const PreviewView& view) {
 void PreviewItem(const PreviewView& view, const ShopItemUI& tile) {
   const bool isAvatar = tile.kind == ShopItemKind::kAvatar;
   const Caption word = isAvatar ? Caption("AVATAR", "অবতার") : Caption("FRAME", "ফ্রেম");
-  tile.ShowPictureIn(isAvatar ? view.portrait.picture : view.portrait.frame);
+  tile.ShowItemIn(view.portrait);
   SetCaption(view.PreviewItemText, Caption("Preview {}", "{} দেখুন").With(word));
   SetCaption(view.PreviewItemValidityText, Caption("CATEGORY : ", "ধরন : ") + tile.Category());
   SetCaption(view.PreviewItemQuantityText, Caption("NAME : ", "নাম : ") + tile.ItemName());

@@ -1,5 +1,6 @@
 #include "lobby/hub/shop/shop_screen.hpp"
 
+#include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/coins/virtual_currency.hpp"
 #include "account/login/authentication.hpp"
@@ -23,6 +24,7 @@ int Balance() { return CoinSystem::Instance()->GetBalance(); }
 
 ShopUIManager::ShopUIManager(Node& node, ShopView shopView) : Singleton(node), view(shopView) {
   view.close.OnClick(*this, [this] { HideShopPanel(); });
+  PressOnBackKey(view.dialog, view.close);
   view.avatars.tabButton.OnClick(*this, [this] { ShowTab(view.avatars, view.frames); });
   view.frames.tabButton.OnClick(*this, [this] { ShowTab(view.frames, view.avatars); });
   view.preview.PreviewBuyBtn.OnClick(*this, [this] { Buy(); });
@@ -133,7 +135,6 @@ void ShopUIManager::Bought(ShopItemUI& tile, int price) {
   counting = StartRoutine(CoinDeductAnim(Balance() + price));
   ShowToast(Caption("Purchase Complete !!!", "কেনা হয়ে গেছে!").Text());
   view.buyParticle.Play();
-  bought.Raise();
 }
 
 Routine ShopUIManager::CoinDeductAnim(int currentCoinAmount) {

@@ -15,9 +15,6 @@ class ShopUIManager : public Singleton<ShopUIManager> {
   void HideShopPanel();
   void Equip(ShopItemUI& tile);
 
-  // The wallet has paid for an item.
-  Signal<> bought;
-
  private:
   void OnEnable() override;
   void OnDisable() override { subscriptions.clear(); }

@@ -2,7 +2,6 @@
 
 #include "account/profile/faces.hpp"
 #include "account/session.hpp"
-#include "lobby/hub/hub_widgets.hpp"
 
 namespace orlimar {
 namespace {
@@ -15,21 +14,17 @@ Caption InBothLanguages(const std::string& english, const std::string& bangla) {
   return {english, bangla.empty() ? english : bangla};
 }
 
-Image& AddItemImage(Node& face, ShopItemKind kind) {
-  return kind == ShopItemKind::kAvatar ? AddFace(face, "picture", kPictureAt, 88)
-                                       : AddPortrait(face, kPictureAt, 86).frame;
-}
-
 }  // namespace
 
 ShopItemUI::ShopItemUI(Node& parent, std::string name, const ShopItem& item, ShopItemKind kind)
     : Button(parent, std::move(name), {theme::kRow, theme::kStrong}),
       item(item),
       kind(kind),
-      itemImage(AddItemImage(face, kind)),
+      portrait(AddPortrait(face, kPictureAt, kind == ShopItemKind::kAvatar ? 107 : 88)),
       tag(AddPlate(face, "tag", At(0, -68, 126, 28), theme::kPill)),
       terms(AddLabel(tag, "terms", Filling(2), theme::kAmount.Sized(16))),
       itemBorderObj(Hidden(AddPlate(face, "border", Filling(), theme::Ring(theme::kGold, 3, theme::kRow.radius)))) {
+  portrait.frame.SetActive(kind == ShopItemKind::kFrame);
   AddLabel(face, "category", At(0, 75, 128, 22), theme::kCaption.Sized(14), Category());
   AddLabel(face, "item_name", At(0, -40, 128, 26), theme::kStrong.Sized(18), ItemName());
   Refresh();
@@ -37,7 +32,8 @@ ShopItemUI::ShopItemUI(Node& parent, std::string name, const ShopItem& item, Sho
 
 void ShopItemUI::Refresh() {
   if (item.itemId == kOwnPictureId) SetActive(!PlayfabConstants::Instance()->PlayerAvatarURL().empty());
-  ShowPictureIn(itemImage);
+  if (kind == ShopItemKind::kFrame) ShowOwnAvatar(portrait.picture);
+  ShowItemIn(portrait);
   const bool owned = item.priceType == PriceType::OWNED;
   tag.SetStyle(owned && IsInUse() ? theme::kGreenPill : theme::kPill);
   terms.SetColor(!owned ? theme::kGold : IsInUse() ? kWhite : theme::kGreen);
@@ -70,9 +66,9 @@ bool ShopItemUI::IsInUse() const {
   return item.indexNo == (kind == ShopItemKind::kAvatar ? session.PlayerAvatarIndex() : session.FrameIndex());
 }
 
-void ShopItemUI::ShowPictureIn(Image& image) const {
-  if (kind == ShopItemKind::kFrame) return ShowFrame(image, item.indexNo);
-  ShowAvatar(image, item.indexNo, PlayfabConstants::Instance()->PlayerAvatarURL());
+void ShopItemUI::ShowItemIn(const Portrait& wearer) const {
+  if (kind == ShopItemKind::kFrame) return ShowFrame(wearer.frame, item.indexNo);
+  ShowAvatar(wearer.picture, item.indexNo, PlayfabConstants::Instance()->PlayerAvatarURL());
 }
 
 Caption ShopItemUI::ItemName() const { return InBothLanguages(item.itemName, item.banglaName); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/shop/shop_stock.hpp"
-#include "services/language/caption.hpp"
+#include "lobby/hub/hub_widgets.hpp"
 
 namespace orlimar {
 
@@ -19,7 +19,7 @@ class ShopItemUI : public Button {
   // The chosen tile has a border and takes no taps.
   void SetChosen(bool chosen);
   bool IsInUse() const;
-  void ShowPictureIn(Image& image) const;
+  void ShowItemIn(const Portrait& wearer) const;
 
   Caption ItemName() const;
   Caption Category() const;
@@ -30,7 +30,7 @@ class ShopItemUI : public Button {
  private:
   Caption Terms() const;
 
-  Image& itemImage;
+  Portrait portrait;
   Plate& tag;
   Label& terms;
   Plate& itemBorderObj;
