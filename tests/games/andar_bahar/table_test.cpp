@@ -1,4 +1,5 @@
 #include "games/andar_bahar/event_helper.hpp"
+#include "kit/table/coin_pill.hpp"
 #include "support/andar_bahar_fixture.hpp"
 
 namespace orlimar::andar_bahar {
@@ -30,6 +31,20 @@ TEST_F(AndarBaharTable, PressesOnTheLeavingPanelAreIgnored) {
   for (const char* name : {"bet_andar", "bet_bahar", "plus_bahar"}) driver->Tap(Part(name).CanvasPosition());
   EXPECT_EQ(driver->Coins(), 4500);
   EXPECT_EQ(driver->TextOf("coins"), "4500");
+}
+
+TEST_F(AndarBaharTable, AComputerBettorThatRaisesOnAndarShowsItsWholeStake) {
+  Enter(500);
+  const auto& chip = dynamic_cast<CoinPill&>(Part("stake_1_andar"));
+  long long before = 0;
+  ASSERT_TRUE(driver->WaitUntil(30 * kLongestRound, [&] {
+    const long long shown = chip.IsActive() && !HasResult() ? chip.Amount() : 0;
+    if (before > 0 && shown > before) return true;
+    before = shown;
+    return false;
+  }));
+  EXPECT_THAT(Part("notification_text").ShownText().value(),
+              testing::EndsWith(fmt::format(" bet {} on Andar", chip.Amount() - before)));
 }
 
 TEST_F(AndarBaharTable, LosingTheLastCoinsLeadsToTheLobby) {
