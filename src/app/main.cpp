@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/window_loop.hpp"
+#include "base/instance_lock.hpp"
 #include "base/log.hpp"
 
 namespace orlimar {
@@ -10,14 +11,19 @@ namespace {
 
 constexpr const char* kTitle = "Orlimar";
 
+// Before the app is made, so that the log has the damaged files it finds. A second copy is turned away first.
+void StartLog(const Folders& folders) {
+  const InstanceLock alone(folders.data);
+  SetLogFile(folders.state / "orlimar.log");
+}
+
 void Play(Window& window) {
   const Folders folders = Folders::OfUser();
+  StartLog(folders);
   SystemClock clock;
   std::random_device entropy;
   Random random(std::uint64_t{entropy()} << 32 | entropy());
   App app({.folders = folders}, clock, random, window.GetDesktop());
-  // Only now is it certain that no other copy writes there.
-  SetLogFile(folders.state / "orlimar.log");
   app.Start();
   RunInWindow(app, window, clock);
 }

@@ -69,6 +69,8 @@ class WindowLoop : public Tracked {
     if (inBackground == stage.IsPaused()) return;
     app.SetInBackground(inBackground);
     lastFrame = clock.Elapsed();
+    // The time away is no stall to make up for.
+    if (!inBackground) pacer.Restart();
   }
 
   App& app;

@@ -53,7 +53,7 @@ std::string ToBase64(std::string_view bytes) {
 
 std::optional<std::string> FromBase64(std::string_view text) {
   const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
-  if (text.size() % 4 != 0 || padding > 2) return std::nullopt;
+  if (text.size() % 4 != 0 || padding > 2 || text.find('=') < text.size() - padding) return std::nullopt;
   std::string bytes(text.size() / 4 * 3, '\0');
   const int decoded = EVP_DecodeBlock(Out(bytes), In(text), static_cast<int>(text.size()));
   if (decoded != static_cast<int>(bytes.size())) return std::nullopt;

@@ -14,11 +14,15 @@ constexpr double kPatience = 60;
 
 struct PauseRecorder : Component {
   using Component::Component;
-  void OnPause(bool paused) override { story += paused ? "away " : "back "; }
+  void OnPause(bool paused) override {
+    story += paused ? "away " : "back ";
+    changedAt = Use<Clock>().Elapsed();
+  }
   void Update() override { framesAway += story.ends_with("away "); }
 
   std::string story;
   int framesAway = 0;
+  double changedAt = 0;
 };
 
 // The real window and its loop, around a scene of the test's own. The test itself is a routine in that scene.
@@ -76,11 +80,17 @@ class WindowTest : public testing::Test {
 
   Routine MinimiseAndRestore() {
     const auto& recorder = root.AddComponent<PauseRecorder>();
-    lastAction = "xdotool search --name ^Test$ windowunmap --sync sleep 0.3 windowmap";
+    app.stage.targetFrameRate = 10;
+    co_await NextFrame();
+    lastAction = "xdotool search --name ^Test$ windowunmap --sync sleep 1 windowmap";
     const ChildProcess user(Split(lastAction, ' '));
     co_await Until([&] { return !recorder.story.empty(); });
     EXPECT_EQ(recorder.story, "away back ");
     EXPECT_EQ(recorder.framesAway, 0);
+
+    // Frames that made up for the time away would come back to back. A busy machine only makes these later.
+    for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
+    EXPECT_GE(clock.Elapsed() - recorder.changedAt, 0.5);
   }
 
   Routine ShowEveryPaint() {
@@ -121,7 +131,7 @@ class WindowTest : public testing::Test {
 
 TEST_F(WindowTest, MouseAndKeysReachTheSceneAtAnyWindowSize) { Play(UseEveryInput()); }
 
-TEST_F(WindowTest, MinimisedIsInTheBackground) { Play(MinimiseAndRestore()); }
+TEST_F(WindowTest, MinimisedIsInTheBackgroundAndFramesArePacedOnReturn) { Play(MinimiseAndRestore()); }
 
 TEST_F(WindowTest, ShowsWhatASnapshotShows) { Play(ShowEveryPaint()); }
 

@@ -56,6 +56,7 @@ TEST_F(Tutorial, LeadsFromAnEmptyHomeToTheLobby) {
   EXPECT_FALSE(driver->Shows("play_again"));
   driver->Until(8, scene::kLobby);
   EXPECT_FALSE(SceneLoader::Instance()->IsFirstLaunch);
+  EXPECT_TRUE(driver->CanTap("login_later"));
 }
 
 TEST_F(Tutorial, SkippedBeforeTheDealItStillDealsAndOffersPlayAfterTheDealIn) {

@@ -93,7 +93,7 @@ TEST_F(DeviceTest, MalformedSettingsNameFileAndPlaceAndStay) {
   }
 }
 
-TEST_F(DeviceTest, TheIdentityIsDrawnOnceKeptPrivateAndNeverReplaced) {
+TEST_F(DeviceTest, TheIdentityIsDrawnOnceAndKeptPrivate) {
   const DeviceIdentity first = layer->identity;
   EXPECT_THAT(first.deviceId, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_THAT(first.passphrase, MatchesRegex("[a-z0-9]{4}(-[a-z0-9]{4}){4}"));
@@ -106,10 +106,30 @@ TEST_F(DeviceTest, TheIdentityIsDrawnOnceKeptPrivateAndNeverReplaced) {
   const DeviceIdentity other = DeviceIdentity::Load(home / "other");
   EXPECT_NE(other.deviceId, first.deviceId);
   EXPECT_NE(other.passphrase, first.passphrase);
+}
 
-  ASSERT_FALSE(WriteFileSafely(file, first.deviceId));
+TEST_F(DeviceTest, ADamagedIdentityIsSetAsideAndOnlyWhatItLostIsDrawnAnew) {
+  const DeviceIdentity first = layer->identity;
+  const fs::path file = folders.data / DeviceIdentity::kFileName;
+  const std::string cutShort = first.deviceId + "\n" + first.passphrase.substr(0, 9);
+  ASSERT_FALSE(WriteFileSafely(file, cutShort));
+  Restart();
+  const DeviceIdentity second = layer->identity;
+  EXPECT_EQ(second.deviceId, first.deviceId);
+  EXPECT_NE(second.passphrase, first.passphrase);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), cutShort);
+
+  ASSERT_FALSE(WriteFileSafely(file, "?\n" + second.passphrase));
+  Restart();
+  const std::string newGuest = layer->identity.deviceId;
+  EXPECT_NE(newGuest, first.deviceId);
+  EXPECT_EQ(layer->identity.passphrase, second.passphrase);
+  Restart();
+  EXPECT_EQ(layer->identity.deviceId, newGuest);
+
+  fs::remove(file);
+  fs::create_directory(file);
   EXPECT_THROW(Restart(), StartError);
-  EXPECT_EQ(ReadFile(file), first.deviceId);
 }
 
 TEST_F(DeviceTest, OpensWebAddressesOnly) {

@@ -9,11 +9,18 @@ namespace {
 constexpr float kStateSeconds = 0.08f;
 constexpr float kHoverGrowth = 5;  // units, whatever the button's size
 constexpr float kPressShrink = 7;
-constexpr float kDisabledOpacity = 0.62f;
-constexpr Color kDisabledTint = Rgb(0x8d93a3);
+constexpr Color kHoverLight = kWhite.WithAlpha(0.12f);
+// The veil drains the plate's colour, and the tint dims whatever else the face carries. Neither lets the table through.
+constexpr Color kDisabledVeil = Rgb(0x565d78, 0.52f);
+constexpr Color kDisabledTint = Rgb(0xa4a9b8);
 constexpr Color kPressedTint = Rgb(0xd8d8d8);
 constexpr Vec2 kTextMargin{10, 3};
 constexpr float kIconShare = 0.54f;
+
+PlateStyle LightOver(const PlateStyle& plate, bool interactable) {
+  if (plate.top.a <= 0) return theme::Flat(kClear);
+  return theme::Flat(interactable ? kHoverLight : kDisabledVeil, plate.radius);
+}
 
 }  // namespace
 
@@ -61,7 +68,7 @@ void Button::SetStyle(const ButtonStyle& style) {
   face.SetStyle(style.plate);
   label.SetStyle(style.text);
   icon.SetTint(style.text.color);
-  light.SetStyle(theme::Flat(style.plate.top.a > 0 ? kWhite.WithAlpha(0.12f) : kClear, style.plate.radius));
+  light.SetStyle(LightOver(style.plate, interactable));
 }
 
 Button& Button::SetIcon(Sprite sprite) {
@@ -83,8 +90,8 @@ void Button::ArrangeIcon() {
 void Button::ShowState() {
   const bool down = interactable && pressed;
   const bool lit = interactable && hovered && !pressed;
-  light.SetActive(lit);
-  face.SetOpacity(interactable ? 1 : kDisabledOpacity);
+  light.SetStyle(LightOver(face.Style(), interactable));
+  light.SetActive(lit || !interactable);
   face.SetTint(!interactable ? kDisabledTint : down ? kPressedTint : kWhite);
   const float growth = down ? -kPressShrink : lit ? kHoverGrowth : 0;
   swell.Kill();

@@ -7,6 +7,7 @@
 
 #include "base/crypto.hpp"
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "platform/device/folders.hpp"
 
 namespace orlimar {
@@ -33,13 +34,25 @@ std::string DrawPassphrase() {
   return passphrase;
 }
 
-bool IsWellFormed(const DeviceIdentity& identity) {
-  const auto fits = [](char character, char form) {
+bool IsDeviceId(std::string_view word) {
+  return word.size() == 2 * kIdBytes && word.find_first_not_of("0123456789abcdef") == word.npos;
+}
+
+bool IsPassphrase(std::string_view word) {
+  return std::ranges::equal(word, kPassphraseForm, [](char character, char form) {
     return form == '-' ? character == '-' : kAlphabet.find(character) != kAlphabet.npos;
-  };
-  return identity.deviceId.size() == 2 * kIdBytes &&
-         identity.deviceId.find_first_not_of("0123456789abcdef") == std::string::npos &&
-         std::ranges::equal(identity.passphrase, kPassphraseForm, fits);
+  });
+}
+
+// A secret that is not there whole stays empty.
+DeviceIdentity SecretsIn(const std::string& stored) {
+  DeviceIdentity identity;
+  std::istringstream words(stored);
+  for (std::string word; words >> word;) {
+    if (IsDeviceId(word)) identity.deviceId = word;
+    if (IsPassphrase(word)) identity.passphrase = word;
+  }
+  return identity;
 }
 
 }  // namespace
@@ -47,19 +60,21 @@ bool IsWellFormed(const DeviceIdentity& identity) {
 DeviceIdentity DeviceIdentity::Load(const std::filesystem::path& dataFolder) {
   const std::filesystem::path file = dataFolder / kFileName;
   DeviceIdentity identity;
-  if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
-    identity.deviceId = ToHex(SecretBytes(kIdBytes));
-    identity.passphrase = DrawPassphrase();
-    error = WriteFileSafely(file, fmt::format("{}\n{}\n", identity.deviceId, identity.passphrase));
-    if (error) throw StartError(fmt::format("Cannot write {}: {}.", file.string(), error.message()));
-    return identity;
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) {
+    // A file that cannot be opened may well be whole, so it is not replaced.
+    const std::optional<std::string> stored = ReadFile(file);
+    if (!stored) throw StartError(fmt::format("Cannot read {}.", file.string()));
+    identity = SecretsIn(*stored);
+    if (!identity.deviceId.empty() && !identity.passphrase.empty()) return identity;
+    LogError("{} is damaged; setting it aside and going on as {} guest", file.string(),
+             identity.deviceId.empty() ? "a new" : "the same");
+    error = SetAside(file);
   }
-
-  std::istringstream(ReadFile(file).value_or("")) >> identity.deviceId >> identity.passphrase;
-  if (!IsWellFormed(identity)) {
-    throw StartError(fmt::format("{} is damaged or cannot be read. Restore it, or delete it to start as a new guest.",
-                                 file.string()));
-  }
+  if (identity.deviceId.empty()) identity.deviceId = ToHex(SecretBytes(kIdBytes));
+  if (identity.passphrase.empty()) identity.passphrase = DrawPassphrase();
+  if (!error) error = WriteFileSafely(file, fmt::format("{}\n{}\n", identity.deviceId, identity.passphrase));
+  if (error) throw StartError(fmt::format("Cannot write {}: {}.", file.string(), error.message()));
   return identity;
 }
 

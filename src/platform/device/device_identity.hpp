@@ -9,8 +9,8 @@ namespace orlimar {
 struct DeviceIdentity {
   static constexpr const char* kFileName = "identity";
 
-  // Draws them at the first run and keeps them where only the owner can read them. New ones would cost the player
-  // the guest account and the wallet, so a file that cannot be used is left alone and StartError says so.
+  // Draws them at the first run and keeps them where only the owner can read them. A damaged file is set aside, and
+  // only the secret that it has lost is drawn anew. StartError if the file cannot be opened or written.
   static DeviceIdentity Load(const std::filesystem::path& dataFolder);
 
   // 128 random bits in hexadecimal: the guest's credential.

@@ -1,0 +1,69 @@
+#include "engine/ui/widgets.hpp"
+
+#include "engine/render/snapshot.hpp"
+#include "engine/ui/particles.hpp"
+#include "support/stage_fixture.hpp"
+
+namespace orlimar {
+namespace {
+
+class WidgetTest : public StageTest {
+ protected:
+  DrawList Frame() {
+    DrawList frame;
+    stage.BuildDrawList(frame);
+    return frame;
+  }
+
+  std::array<int, 3> CentreColor() {
+    const Bitmap shot = Snapshot(Frame(), 128, 72);
+    const std::uint8_t* pixel = &shot.pixels[(36 * 128 + 64) * 4];
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+};
+
+TEST_F(WidgetTest, ADisabledButtonIsDimmedButHidesWhatIsBehindIt) {
+  Plate& table = AddPlate(root, "table", Filling(), theme::Flat(theme::kFeltTop));
+  Button& button = AddButton(root, "play", At(0, 0), theme::kPrimary);
+  const auto enabled = CentreColor();
+  button.SetInteractable(false);
+  const auto disabled = CentreColor();
+  EXPECT_LT(disabled[0], enabled[0] / 2);
+  table.SetStyle(theme::Flat(kWhite));
+  EXPECT_EQ(CentreColor(), disabled);
+  button.SetInteractable(true);
+  EXPECT_EQ(CentreColor(), enabled);
+}
+
+TEST_F(WidgetTest, ADialogOpenedAgainWhileClosingStaysAndTakesTaps) {
+  Dialog& dialog = AddDialog(root, "dialog", {400, 300});
+  AddButton(dialog.panel, "yes", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "y"; });
+  dialog.Open();
+  Run(1);
+  dialog.Close();
+  Tap({0, 0});
+  EXPECT_EQ(log, "");
+  dialog.Open();
+  Run(1);
+  Tap({0, 0});
+  EXPECT_EQ(log, "y");
+  EXPECT_EQ(dialog.Opacity(), 1);
+}
+
+TEST_F(WidgetTest, ParticlesBurstKeepTheirRateAndLiveOnAfterAStop) {
+  auto& sparks = root.AddChild<Particles>("sparks", At(0, 0), ParticleStyle{.seconds = 5, .burst = 7, .rate = 20});
+  sparks.Play();
+  EXPECT_EQ(Frame().items.size(), 7u);
+  sparks.Play();
+  Run(1.02);
+  EXPECT_EQ(Frame().items.size(), 34u);
+  sparks.Stop();
+  Run(1);
+  EXPECT_EQ(Frame().items.size(), 34u);
+  Run(4.1);
+  EXPECT_FALSE(sparks.IsPlaying());
+  EXPECT_TRUE(Frame().items.empty());
+}
+
+}  // namespace
+}  // namespace orlimar
