@@ -20,7 +20,7 @@ void BuildHazariClassicScene(Node& root) {
   AddClassicMenuItems(table.cards, ui.menu);
   auto& players = root.AddComponent<HazariPlayerPool>(table);
   auto& controller = root.AddComponent<HazariGameController>(game, table);
-  root.AddComponent<GameManager>(MakeHazariDeck(root.GetRandom()), players, controller, "hazari_classic");
+  root.AddComponent<GameManager>(MakeHazariDeck(root.GetRandom()), players, controller, table.description.prefix);
 }
 
 void BuildNineCardClassicScene(Node& root) {
@@ -31,7 +31,7 @@ void BuildNineCardClassicScene(Node& root) {
   auto& players = root.AddComponent<NineCardPlayerPool>(table);
   auto& controller = root.AddComponent<NineCardGameController>(game, table);
   root.AddComponent<GameManager>(std::make_unique<NineCardDeck>(root.GetRandom()), players, controller,
-                                 "ninecard_classic");
+                                 table.description.prefix);
 }
 
 }  // namespace orlimar

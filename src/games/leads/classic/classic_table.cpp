@@ -16,7 +16,7 @@ void ShowOwnProfile(SeatView& seat) {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
   seat.nameText.SetText(session.PlayerName());
   ShowFrame(seat.frame, session.FrameIndex());
-  ShowOwnAvatar(seat.picture);
+  ShowAvatar(seat.picture, session.PlayerAvatarIndex(), session.PlayerAvatarURL());
 }
 
 std::vector<Handle<SeatView>> AddSeats(Node& root, const ClassicDescription& description) {
@@ -40,6 +40,7 @@ std::vector<Handle<SeatView>> AddSeats(Node& root, const ClassicDescription& des
 
 const ClassicDescription kClassicHazari{.rules = kHazari,
                                         .title = "Hazari",
+                                        .prefix = "hazari_classic",
                                         .gameType = GameType::HAZARI,
                                         .places = {0, 1, 2, 3},
                                         .presence = StatusType::GAME_PLAY_HAZARI_OFFLINE,
@@ -47,6 +48,7 @@ const ClassicDescription kClassicHazari{.rules = kHazari,
 
 const ClassicDescription kClassicNineCard{.rules = kNineCard,
                                           .title = "Nine Card",
+                                          .prefix = "ninecard_classic",
                                           .gameType = GameType::NINE_CARD,
                                           .places = {0, 1, 3},
                                           .presence = StatusType::GAME_PLAY_NINE_CARD_OFFLINE,

@@ -12,6 +12,8 @@ namespace orlimar::leads {
 struct ClassicDescription {
   const LeadGame& rules;
   const char* title;
+  // Begins the names of its match events and of its record file.
+  const char* prefix;
   GameType gameType;
   // Which of a table's four places each seat takes.
   std::vector<int> places;

@@ -18,6 +18,7 @@
 namespace orlimar::leads {
 namespace {
 
+constexpr float kWinnerShownSeconds = 1;
 constexpr float kAdvertToLobbySeconds = 0.25f;
 
 bool IsConnected() {
@@ -61,7 +62,19 @@ void ClassicUiManager::AskToLeave(Action leave) {
   confirmation.ShowConfirmationPanel(ConfirmationPanel::kLobbyQuestion, std::move(leave), {});
 }
 
-void ClassicUiManager::GoBackToMainMenu() { StartRoutine(_AdDelay()); }
+void ClassicUiManager::ShowWinner(const LeadResult& result, float pointerSeconds, Action takeAway) {
+  const int place = table.description.places.at(result.winner);
+  table.display.TurnPointer(place, pointerSeconds);
+  table.display.ShowComboInOwnLanguage(place, result.comboName);
+  After(kWinnerShownSeconds, [this, takeAway = std::move(takeAway)] {
+    table.display.PlayerPerHandWinningComboTextFadeOutAnim();
+    takeAway();
+  });
+}
+
+void ClassicUiManager::GoBackToMainMenu() {
+  if (!std::exchange(leaving, true)) StartRoutine(_AdDelay());
+}
 
 Routine ClassicUiManager::_AdDelay() {
   AdManager::Instance()->ShowInterstitialAdForced();
@@ -75,7 +88,7 @@ void ClassicUiManager::OutOfCoinPanel(Action callback) {
 }
 
 void ClassicUiManager::ShowAd() {
-  if (!afterReward) return;
+  if (!afterReward || leaving) return;
   AdManager& adverts = *AdManager::Instance();
   if (!adverts.LoadRewardedAd()) return Reward("Coins Added. Enjoy The Game.", "CoinsAdded");
   adverts.ShowRewardedAd(Guard([this] { Reward("Ad Fully watched!", "AdWatched"); }),

@@ -4,6 +4,7 @@
 #include "games/leads/classic/classic_table.hpp"
 #include "kit/panels/confirmation_panel.hpp"
 #include "kit/table/table_menu.hpp"
+#include "rules/leads/judging.hpp"
 
 namespace orlimar::leads {
 
@@ -16,6 +17,8 @@ class ClassicUiManager : public Component {
 
   // An interstitial advert, then the lobby.
   void GoBackToMainMenu();
+  // The table runs on for a moment after the player has chosen to go, and must charge nothing then.
+  bool HasChosenToLeave() const { return leaving; }
   // Offers an advert or the way home. `callback` goes on with play after the reward.
   void OutOfCoinPanel(Action callback);
   void SendingPlayerTotalCoinAndEntryCostEvent() const;
@@ -25,9 +28,6 @@ class ClassicUiManager : public Component {
   ConfirmationPanel& confirmation;
 
  protected:
-  // A lead's cards lie for so long before they are taken away.
-  static constexpr float kWinnerShownSeconds = 1;
-
   void Start() override;
   void OnDestroy() override;
 
@@ -40,6 +40,8 @@ class ClassicUiManager : public Component {
   virtual void GrantReward(Action callback) = 0;
 
   void AskToLeave(Action leave);
+  // Points at the lead's winner and names the combination. `takeAway` runs when both have been seen.
+  void ShowWinner(const LeadResult& result, float pointerSeconds, Action takeAway);
 
  private:
   void OnBack();
@@ -52,6 +54,7 @@ class ClassicUiManager : public Component {
 
   // Taken with the grant, so that one offer pays once.
   Action afterReward;
+  bool leaving = false;
   WallTime sessionStart;
   bool checkIfNetworkConnectionActiveInStart = false;
 };

@@ -84,6 +84,12 @@ void LeadDisplay::PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_
   NameCombo(seat, winningComboName, kComboFadeSeconds);
 }
 
+void LeadDisplay::PlayerPerHandWinningComboTextFadeOutAnim() {
+  naming.Stop();
+  Tween::KillAll(comboPlate);
+  FadeTo(comboPlate, 0, kComboFadeSeconds).Ease(ease::OutExpo).OnComplete([this] { comboPlate.SetActive(false); });
+}
+
 void LeadDisplay::ShowComboName(int seat, std::string_view winningComboName) { NameCombo(seat, winningComboName, 0); }
 
 void LeadDisplay::ShowComboInOwnLanguage(int seat, std::string_view winningComboName) {

@@ -20,7 +20,9 @@ class LeadDisplay : public Node {
   void HideGlow() { glow.SetActive(false); }
   // The combination's name fades in on the seat's played group, and out again.
   void PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName);
-  // The same, but there at once.
+  // Fades it out before its time.
+  void PlayerPerHandWinningComboTextFadeOutAnim();
+  // The name, there at once.
   void ShowComboName(int seat, std::string_view winningComboName);
   // The points float up beside the seat.
   void PlayerPerHandWinnngScore(int seat, int score);

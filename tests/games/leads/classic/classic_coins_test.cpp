@@ -1,4 +1,4 @@
-#include "games/leads/classic/hazari/hazari_ui_manager.hpp"
+#include "games/leads/classic/hazari/hazari_match.hpp"
 #include "games/leads/classic/nine_card/nine_card_ui_manager.hpp"
 #include "services/adverts/house_adverts.hpp"
 #include "services/game_constants.hpp"
@@ -51,6 +51,40 @@ TEST_F(ClassicHazari, AThousandBehindAnotherSeatLoses) {
   EXPECT_TRUE(driver->Shows("Game Over"));
   EXPECT_EQ(driver->Coins(), 100);
   EXPECT_EQ(Reported("hazari_match_complete", "player1Position"), Value(2));
+}
+
+struct EndedMatch : HazariGameController {
+  using HazariGameController::HazariGameController;
+  void Report(std::map<int, int> totals) {
+    gameDatas.emplace_back().scoreOfAllPlayers = std::move(totals);
+    FinalScoreCalculation();
+  }
+};
+
+TEST_F(ClassicHazari, TheResultEventAgreesWithTheScoreCard) {
+  SitDown(500, 100);
+  HazariUiManager& ui = *HazariUiManager::Instance();
+  ui.node.AddComponent<EndedMatch>(*HazariGame::Instance(), ui.table).Report({{0, 1005}, {1, 1090}, {2, 0}, {3, 65}});
+  EXPECT_EQ(CountOf("hazari_classic_match_lose"), 1);
+  EXPECT_EQ(CountOf("hazari_classic_match_win"), 0);
+  EXPECT_EQ(CountOf("hazari_classic_match_score"), 1);
+}
+
+TEST_F(ClassicHazari, TheCornersComeBackWithTheCardAndFlightsEndWithTheTable) {
+  SitDown(500, 100);
+  for (const char* button : {"scores", "close_scores", "scores", "close_scores", "back"}) {
+    driver->Tap(button);
+    driver->Wait(1.2);
+  }
+  ASSERT_TRUE(driver->CanTap("yes"));
+  driver->Tap("no");
+  driver->Wait(1.2);
+  driver->Tap("play");
+  driver->Wait(0.6);
+  driver->Open(scene::kLobby);
+  driver->Wait(25);
+  EXPECT_FALSE(HazariUiManager::Instance());
+  EXPECT_EQ(CountOf("hazari_classic_lead_complete"), 0);
 }
 
 TEST_F(ClassicHazari, ACardOpenedDuringTheDealGoesOnOnlyOnce) {
@@ -143,6 +177,19 @@ TEST_F(ClassicNineCard, AComputerWinnerGainsThreeStakesAndThePanelCountsDown) {
   }
   EXPECT_FALSE(driver->Shows("game_over"));
   EXPECT_EQ(driver->Coins(), 950);
+}
+
+TEST_F(ClassicNineCard, APlayerWhoLeavesInTheCountdownPaysNoFurtherStake) {
+  SitDown(100, 1000);
+  NineCardUiManager& ui = *NineCardUiManager::Instance();
+  ui.EndCurrentGame(std::array{0, 1, 2}, [&ui] { ui.chips.BringChipsToTable([] {}); });
+  driver->Tap("back");
+  driver->Wait(4.8);
+  driver->Tap("yes");
+  driver->Wait(1);
+  if (driver->CanTap("close_advert")) driver->Tap("close_advert");
+  driver->Wait(10);
+  EXPECT_EQ(driver->Coins(), 900);
 }
 
 TEST_F(ClassicNineCard, AShortWalletIsRefilledOnceAndThenStaked) {

@@ -42,9 +42,7 @@ class ClassicCards : public Component {
   bool IsUILocked() const { return phase == Phase::kLocked; }
   static bool IsAutoDealOn() { return true; }
 
-  // On the canvas: the centre of a played group of three, and the box round the group that lies there now.
-  Vec2 PlaySpot(int seat) const { return style.PlacesOf(seat).playSpot; }
-  Placement PlayedBox(int seat) const { return middle.PlayedBox(seat); }
+  // Where each seat's hand is, on the canvas.
   std::vector<Vec2> GetPlayerPosListInUI() const;
 
   const ClassicStyle& style;

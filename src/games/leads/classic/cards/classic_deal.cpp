@@ -21,7 +21,6 @@ constexpr float kFlipSeconds = 0.2f;
 constexpr float kCardFlipWaitTime = 0.07f;
 
 Routine Rise(ClassicRow& row) {
-  co_await Seconds(kPauseBeforeRise);
   for (const auto& card : row.Views()) {
     card->SetPosition({row.style.stackX, 0});
     card->SetScale(row.style.defaultCardScale);
@@ -56,6 +55,8 @@ Tween TurnOver(ClassicRow& row) {
 Routine DealToPlayer(ClassicRow& row) {
   const ClassicCrumbs& crumbs = row.style.crumbs;
   LeaveCrumb(row, crumbs.dealStart);
+  LeaveCrumb(row, crumbs.pauseStart);
+  co_await Seconds(kPauseBeforeRise);
   LeaveCrumb(row, crumbs.riseStart);
   co_await Rise(row);
   LeaveCrumb(row, crumbs.riseEnd);

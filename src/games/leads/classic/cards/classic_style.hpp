@@ -10,8 +10,8 @@ namespace orlimar::leads {
 // What a table writes to the crash log at each step. An empty one is not written.
 struct ClassicCrumbs {
   std::string_view revealStart, revealEnd;
-  std::string_view dealStart, riseStart, riseEnd, singleStart, singleEnd, spreadStart, spreadEnd, flipStart, flipEnd;
-  std::string_view dealEnd;
+  std::string_view dealStart, pauseStart, riseStart, riseEnd, singleStart, singleEnd, spreadStart, spreadEnd;
+  std::string_view flipStart, flipEnd, dealEnd;
   std::string_view sort, saveStart, saveEnd, sortUndoStart, sortUndoEnd, dragUndoStart, dragUndoEnd;
   std::string_view play, playCards, playerFlight, aiFlight, takeAway;
 };

@@ -35,7 +35,7 @@ void MidPool::Take(int seat, const CardViews& group) {
   for (const auto& card : group) {
     card->StopGliding();
     card->SetParent(*MidPoolHolderParents.at(seat));
-    card->SetScale(PlayedScale(seat));
+    card->SetScale(seat == kOwnSeat ? kPlayerPlayedScale : style.aiPlayedScale);
     card->TiltTo(0, 0).Complete();
     if (seat != kOwnSeat) AiStartPosition(*card, seat);
   }
@@ -61,16 +61,6 @@ std::vector<Vec2> MidPool::LandingPlaces(int seat, int cardCount) const {
   std::vector<Vec2> places = GetMidCardSlots(style.game, seat, cardCount).Positions;
   for (Vec2& place : places) place += endPoint;
   return places;
-}
-
-float MidPool::PlayedScale(int seat) const { return seat == kOwnSeat ? kPlayerPlayedScale : style.aiPlayedScale; }
-
-Placement MidPool::PlayedBox(int seat) const {
-  const int held = MidPoolHolderParents.at(seat)->ChildCount();
-  const std::vector<Vec2> places =
-      LandingPlaces(seat, std::max(held - GettingCardTakeAwayAnimStartIndex(held), kGroupSize));
-  return At(style.PlacesOf(seat).playSpot + (places.front() + places.back()) / 2.f * kHolderZoom,
-            (kCardSize * PlayedScale(seat) + places.back() - places.front()) * kHolderZoom);
 }
 
 Tween MidPool::ShrinkLead() {

@@ -16,14 +16,11 @@ class MidPool : public Node {
   Tween ShrinkLead();
   // Destroys the played cards, or only hides them.
   void DisableMidPool(bool remove);
-  // On the canvas, round the seat's latest group as it lies when it has landed.
-  Placement PlayedBox(int seat) const;
 
  private:
   void AiStartPosition(CardVisual& card, int seat) const;
   // Where each card of a group lands in the seat's holder, whose origin is the middle of a group of three.
   std::vector<Vec2> LandingPlaces(int seat, int cardCount) const;
-  float PlayedScale(int seat) const;
 
   const ClassicStyle& style;
   std::vector<Node*> MidPoolHolderParents;

@@ -20,6 +20,11 @@ bool IsPractice() { return CurrentProfile().gameType == GameType::HAZARI && Curr
 
 }  // namespace
 
+void HazariRound::onAllHandCompleted() {
+  LeaveCrumb(*this, "Hazari Round Complete");
+  ClassicRound::onAllHandCompleted();
+}
+
 LeadResult HazariRound::Judge() const {
   LeaveCrumb(*this, "Hazari round getting winner index start");
   const LeadResult result = ClassicRound::Judge();
@@ -28,7 +33,6 @@ LeadResult HazariRound::Judge() const {
 }
 
 void HazariRound::ShowResult(const LeadResult& result) {
-  LeaveCrumb(*this, "Hazari Round Complete");
   ui.ShowWinnerOfCurrentRound(result, Guard([this, result] {
                                 ProfileLoader::Instance()->AddToScore(result.winner, result.score);
                                 ReportRound();

@@ -10,6 +10,7 @@ class HazariRound : public ClassicRound {
   HazariRound(Node& node, HazariUiManager& ui) : ClassicRound(node, ui.table), ui(ui) {}
 
  private:
+  void onAllHandCompleted() override;
   LeadResult Judge() const override;
   void ShowResult(const LeadResult& result) override;
 
@@ -42,9 +43,11 @@ class HazariGameController : public ClassicGameController {
  public:
   using ClassicGameController::ClassicGameController;
 
- private:
+ protected:
   bool ProceedToNextGame() override;
   void FinalScoreCalculation() override;
+
+ private:
   static void LogResultToFirebase(bool hasWon, int gameDataCount);
 };
 

@@ -22,7 +22,7 @@ constexpr float kCardDelayAfterPrize = 3;
 constexpr float kCardDelayInGame = 0.1f;
 constexpr float kRewardToRestartSeconds = 1.5f;
 
-bool IsLeaving() { return SceneLoader::Instance()->IsReplacing(); }
+bool IsLeaving() { return HazariUiManager::Instance()->HasChosenToLeave() || SceneLoader::Instance()->IsReplacing(); }
 void GoToLobby() { SceneLoader::Instance()->LoadMainMenu(); }
 
 void Restart() {
@@ -84,9 +84,7 @@ void HazariUiManager::Start() {
 }
 
 void HazariUiManager::ShowWinnerOfCurrentRound(const LeadResult& result, Action callback) {
-  table.display.TurnPointer(result.winner, kPointerGrowSeconds);
-  table.display.ShowComboInOwnLanguage(result.winner, result.comboName);
-  After(kWinnerShownSeconds, [this, result, callback = std::move(callback)] {
+  ShowWinner(result, kPointerGrowSeconds, [this, result, callback = std::move(callback)] {
     const auto showPoints = [this, result] {
       table.display.PlayerPerHandWinningAmountTextAnim(result.winner, result.score, pDelay);
     };

@@ -5,7 +5,6 @@
 #include "games/leads/classic/hazari/hazari_score_card.hpp"
 #include "games/leads/classic/hazari/hazari_scores.hpp"
 #include "games/leads/classic/hazari/hazari_winnings.hpp"
-#include "rules/leads/judging.hpp"
 
 namespace orlimar::leads {
 

@@ -8,7 +8,8 @@
 namespace orlimar::leads {
 namespace {
 
-constexpr Placement kStake = At(0, -104, 126, 30);
+// Over the seat: under it, a tapped card would cover it.
+constexpr Placement kStake = At(0, 62, 126, 30);
 constexpr Placement kGain = At(0, -200, 220, 54);
 constexpr float kCoinsTop = -115;
 constexpr float kXpTop = -55;

@@ -62,8 +62,7 @@ void ClassicGame::CountDeal(int dealsPerAdvert, float delay) {
 }
 
 ClassicGameController::ClassicGameController(Node& node, Game& game, const ClassicTable& table)
-    : GameController(node, game, table.description.IsHazari() ? "hazari_classic" : "ninecard_classic"),
-      cards(table.cards) {}
+    : GameController(node, game, table.description.prefix), cards(table.cards) {}
 
 void ClassicGameController::OnGameControllerInitialized() {
   LogDebug("Game Controller Initialized");

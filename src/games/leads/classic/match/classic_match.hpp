@@ -17,10 +17,9 @@ class ClassicRound : public Round {
   // Shows who took the lead, and sees to it that ReportRound is called.
   virtual void ShowResult(const LeadResult& result) = 0;
   virtual LeadResult Judge() const;
-
- private:
   void onAllHandCompleted() override;
 
+ private:
   const ClassicTable table;
 };
 

@@ -15,7 +15,7 @@ constexpr Placement kPot = At(0, 175, 170, 48);
 constexpr Placement kUnderSeat = At(0, -85, 126, 30);
 constexpr Vec2 kChipSize{44, 44};
 constexpr std::array<const char*, kSeats> kChipSprites{"chips/blue", "chips/red", "chips/purple"};
-constexpr std::array<Vec2, kSeats> kChipAtSeat{{{-375, -70}, {420, 110}, {-420, 110}}};
+constexpr std::array<Vec2, kSeats> playerReceivingChipsPosition{{{-375, -70}, {420, 110}, {-420, 110}}};
 constexpr Vec2 m_ChipsFinalDestination{0, 118};
 // Chips that lie together overlap by this step.
 constexpr Vec2 kChipStep{16, 0};
@@ -40,13 +40,14 @@ NineCardChipsController::NineCardChipsController(Node& root, ClassicUiManager& u
     LocalDigits(coins.text);
     coins.SetAmount(kComputerCoins);
     seatCoins.emplace_back(coins);
-    m_Chips.emplace_back(Hidden(AddImage(root, "stake_chip", At(kChipAtSeat[seat], kChipSize), kChipSprites[seat])));
+    m_Chips.emplace_back(Hidden(AddImage(root, "stake_chip", At({0, 0}, kChipSize), kChipSprites[seat])));
   }
   UpdatePlayerChipCountText();
   if (m_PerRoundChipDistribution == 0) DisableCoinPracticeMode();
 }
 
 void NineCardChipsController::BringChipsToTable(Action callback) {
+  if (ui.HasChosenToLeave()) return;
   if (m_PerRoundChipDistribution == 0) return callback();
   if (CoinSystem::Instance()->HasEnoughBalance(m_PerRoundChipDistribution)) return GameStart(std::move(callback));
   ui.confirmation.goToLobby = true;
@@ -61,8 +62,9 @@ void NineCardChipsController::GameStart(Action callback) {
 
 Routine NineCardChipsController::FlyStakes(Action callback) {
   pot.SetScale(1);
+  const std::vector<Vec2> hands = ui.table.cards.GetPlayerPosListInUI();
   for (int seat = 0; seat < kSeats; ++seat) {
-    m_Chips[seat]->SetPosition(kChipAtSeat[seat]);
+    m_Chips[seat]->SetPosition(hands.at(seat));
     m_Chips[seat]->SetActive(true);
   }
   for (int seat = 0; seat < kSeats; ++seat) {
@@ -92,7 +94,7 @@ void NineCardChipsController::ShowWinnerOfCurrentGame(int winnerIndex) {
   }
   SetPot(0);
   for (int chip = 0; chip < kSeats; ++chip) {
-    MoveTo(*m_Chips[chip], InHeap(kChipAtSeat.at(winnerIndex), chip), m_ChipTravelAnimDuration);
+    MoveTo(*m_Chips[chip], InHeap(playerReceivingChipsPosition.at(winnerIndex), chip), m_ChipTravelAnimDuration);
   }
 }
 
@@ -116,7 +118,7 @@ void NineCardChipsController::AddCoinAfterWinningInAi(int winnerIndex, int gameC
 }
 
 void NineCardChipsController::DisableCoinPracticeMode() {
-  for (const auto& coins : seatCoins) coins->SetActive(false);
+  for (int seat = 1; seat < kSeats; ++seat) seatCoins[seat]->SetActive(false);
   HideChips();
 }
 

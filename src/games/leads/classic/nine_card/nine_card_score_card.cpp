@@ -47,8 +47,9 @@ void NineCardScoreCardUI::MarkWinner(int seat) {
 }
 
 void NineCardScoreCardUI::OnCurrentGameEnd(int winnerIndex, Action callback) {
-  if (!Use<BackendClient>().IsOnline())
+  if (!Use<BackendClient>().IsOnline()) {
     ShowToast("No internet connection. Coin can not save into cloud.", "NOINTERNET");
+  }
   VibrationSystem::Instance()->Vibrate(VibrationSystem::MEDIUM_SHORT);
   SetCaption(m_GameOverPanel.heading,
              winnerIndex == kOwnSeat ? Caption{"You Win!", "আপনি জিতেছেন!"}

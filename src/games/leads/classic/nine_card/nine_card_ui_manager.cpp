@@ -22,14 +22,9 @@ NineCardUiManager::NineCardUiManager(Node& root, const ClassicTable& table)
 }
 
 void NineCardUiManager::ShowWinnerOfCurrentRound(const LeadResult& result, Action callback) {
-  ShowWinningIndictor(result.winner);
-  table.display.ShowComboInOwnLanguage(table.description.places.at(result.winner), result.comboName);
-  After(kWinnerShownSeconds, [this, callback = std::move(callback)] { table.cards.MakeCardRecevingFeel(callback); });
-}
-
-void NineCardUiManager::ShowWinningIndictor(int seat) {
-  if (seat == kOwnSeat) PlayTableSound(TableSound::PER_HAND_WIN_SOUND);
-  table.display.TurnPointer(table.description.places.at(seat), kPointerGrowSeconds);
+  if (result.winner == kOwnSeat) PlayTableSound(TableSound::PER_HAND_WIN_SOUND);
+  ShowWinner(result, kPointerGrowSeconds,
+             [this, callback = std::move(callback)] { table.cards.MakeCardRecevingFeel(callback); });
 }
 
 void NineCardUiManager::EndCurrentGame(std::span<const int> leadsWon, Action callback) {

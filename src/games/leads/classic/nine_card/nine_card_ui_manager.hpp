@@ -3,7 +3,6 @@
 #include "games/leads/classic/nine_card/nine_card_bulbs.hpp"
 #include "games/leads/classic/nine_card/nine_card_chips.hpp"
 #include "games/leads/classic/nine_card/nine_card_score_card.hpp"
-#include "rules/leads/judging.hpp"
 
 namespace orlimar::leads {
 
@@ -27,7 +26,6 @@ class NineCardUiManager : public Singleton<NineCardUiManager, ClassicUiManager> 
   void GoHomeWithoutCoins() override;
   void GrantReward(Action callback) override;
 
-  void ShowWinningIndictor(int seat);
   void OnWin(int winner, Action callback);
   void OnDraw(Action callback);
 };
