@@ -1,5 +1,6 @@
 #include "app/online_layer.hpp"
 
+#include "base/log.hpp"
 #include "server/built_in_server.hpp"
 
 namespace orlimar {
@@ -18,11 +19,16 @@ std::unique_ptr<BuiltInServer> StartServer(const AppSettings& settings, const Fo
                         .stepped = steppedSeed.has_value()};
   const std::filesystem::path file = folders.config / kServerSettingsFile;
   if (std::filesystem::exists(file)) options.settings = ServerSettings::FromFile(file);
-  return std::make_unique<BuiltInServer>(clock, std::move(options));
+  try {
+    return std::make_unique<BuiltInServer>(clock, std::move(options));
+  } catch (const StartError& error) {
+    LogError("Playing offline: {}", error.what());
+    return nullptr;
+  }
 }
 
 std::unique_ptr<Connector> MakeConnector(const AppSettings& settings, TaskQueue& mainLoop, BuiltInServer* server) {
-  if (!server && !ParseLinkAddress(settings.serverAddress)) {
+  if (!settings.serverAddress.empty() && !ParseLinkAddress(settings.serverAddress)) {
     throw StartError(settings.serverAddress + " is not the address of a server, such as ws://127.0.0.1:4000.");
   }
   auto connector = std::make_unique<Connector>(mainLoop);

@@ -11,9 +11,17 @@
 #include "base/start_error.hpp"
 
 namespace orlimar {
+namespace {
 
-InstanceLock::InstanceLock(const std::filesystem::path& dataFolder)
-    : descriptor(::open((dataFolder / "app.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+// A file that cannot be written can still be locked.
+int OpenToLock(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  return descriptor >= 0 ? descriptor : ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) : descriptor(OpenToLock(dataFolder / "app.lock")) {
   if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;
   if (descriptor >= 0) ::close(descriptor);
