@@ -24,7 +24,8 @@ class ReadOnly {
   void Allow(bool writing) const {
     const auto change = writing ? fs::perm_options::add : fs::perm_options::remove;
     fs::permissions(folder, fs::perms::owner_write, change);
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) fs::permissions(entry, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      fs::permissions(entry, fs::perms::owner_write, change);
 
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
     __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
@@ -48,8 +49,6 @@ class UsedHome : public AppTest {
     CoinSystem::Instance()->AddCoins(7, false);
     driver->SetOnline(false);
     driver.reset();
-    ASSERT_FALSE(WriteFileSafely(home / "config/settings.json", R"({"serverAddress": ""})"));
-    ASSERT_FALSE(WriteFileSafely(home / "config/server.json", "{ }"));
     fs::copy(home.Path(), kept.Path(), fs::copy_options::recursive);
   }
   void TearDown() override {
@@ -93,6 +92,13 @@ std::string Damaged(std::string content, Damage damage) {
   return content;
 }
 
+// Files whose content does not matter to a start, and two that are empty when they are new.
+bool GoesUnnoticed(const fs::path& file, Damage damage) {
+  const fs::path name = file.filename();
+  if (name == "clock" || name == "app.lock" || name == "voice.key" || name.extension() == ".jsonl") return true;
+  return damage == Damage::kEmptied && (name == "unanswered_changes" || name == "orlimar.db");
+}
+
 class DamagedFiles : public UsedHome, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFiles, TheAppStartsAndNamesTheFile) {
@@ -104,7 +110,13 @@ TEST_P(DamagedFiles, TheAppStartsAndNamesTheFile) {
     const std::string content = Damaged(ReadFile(file).value(), GetParam());
     ASSERT_FALSE(WriteFileSafely(file, content));
 
+    // What the player wrote by hand is never passed over for the defaults, which may name another server.
+    if (file.filename() == AppSettings::kFileName) {
+      EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<StartError>(HasSubstr(file)));
+      continue;
+    }
     const std::string log = StartAndSitDown();
+    if (GoesUnnoticed(file, GetParam())) continue;
     EXPECT_THAT(log, HasSubstr(file.filename()));
     if (file.extension() != ".db") continue;
     EXPECT_FALSE(IsLoggedIn());
@@ -113,7 +125,11 @@ TEST_P(DamagedFiles, TheAppStartsAndNamesTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::Values(Damage::kEmptied, Damage::kCut, Damage::kNoise));
+std::string NameOf(const testing::TestParamInfo<Damage>& info) {
+  return std::array{"Emptied", "Cut", "Noise"}[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::Values(Damage::kEmptied, Damage::kCut, Damage::kNoise), NameOf);
 
 TEST_F(UsedHome, TheAppStartsAndSaysSoWhenAFolderCannotBeWritten) {
   for (const char* folder : {"", "config", "cache", "state", "data", "data/server"}) {

@@ -22,7 +22,8 @@ std::set<int> LastBalances(const std::string& output) {
 TEST_F(KillTest, TheNextStartHasABalanceThatThePlayerHadAndSoHasTheServer) {
   for (int seed = 1; seed <= Kills(); ++seed) {
     driver.reset();
-    ChildProcess monkey({ProgramPath("orlimar-monkey"), "--home", home.Path(), "--seed", std::to_string(seed), "--kill", "--trace"});
+    ChildProcess monkey(
+        {ProgramPath("orlimar-monkey"), "--home", home.Path(), "--seed", std::to_string(seed), "--kill", "--trace"});
     const std::optional<int> exitCode = monkey.Wait();
     SCOPED_TRACE(monkey.Errors());
     ASSERT_EQ(exitCode, 128 + SIGKILL);

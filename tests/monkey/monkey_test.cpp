@@ -24,7 +24,8 @@ TEST_P(MonkeyIn, BreaksNothingAndFindsItsWayBack) {
   EXPECT_THAT(monkey.SecondsByScene(), testing::Contains(testing::Pair(GetParam(), testing::Gt(3))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyIn, testing::ValuesIn(PlayableScenes()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyIn, testing::ValuesIn(PlayableScenes()),
+                         [](const auto& info) { return info.param; });
 
 using MonkeyTest = AppTest;
 

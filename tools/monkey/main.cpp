@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-
 #include "monkey/kill_switch.hpp"
 #include "monkey/monkey.hpp"
 #include "services/scenes/scene_names.hpp"

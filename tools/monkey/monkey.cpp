@@ -12,15 +12,27 @@ namespace orlimar {
 namespace {
 
 constexpr double kLongestWayOut = 600;
+constexpr float kQuitChance = 0.02f;
 constexpr int kComfortableCoins = 20000;
 
 constexpr std::string_view kDoors[] = {"door_poker", "door_rummy"};
 constexpr std::string_view kWaysOut[] = {"yes",         "exit_yes", "home", "lobby", "quit", "game_over_menu",
                                          "refill_home", "skip",     "back"};
-constexpr std::string_view kClosers[] = {"no", "close", "close_advert", "login_later", "sign_in_cancel", "okay", "back"};
-constexpr std::string_view kTexts[] = {
-    "Mita", "long enough 1", "A1B2C3", "0", "-1", "99999999999999999999", " ", "রহিম", "🂡🙂", "{}%s<b>\"'\\", "a\nb\t",
-    "\xff\xc3", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::string_view kClosers[] = {"no",   "close", "close_advert", "login_later", "sign_in_cancel",
+                                         "okay", "back"};
+constexpr std::string_view kTexts[] = {"Mita",
+                                       "long enough 1",
+                                       "A1B2C3",
+                                       "0",
+                                       "-1",
+                                       "99999999999999999999",
+                                       " ",
+                                       "রহিম",
+                                       "🂡🙂",
+                                       "{}%s<b>\"'\\",
+                                       "a\nb\t",
+                                       "\xff\xc3",
+                                       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
@@ -40,10 +52,10 @@ Monkey::Monkey(Driver& driver, std::uint64_t seed, std::ostream* trace) : driver
 
 void Monkey::Play(double seconds) {
   static constexpr std::pair<int, void (Monkey::*)()> kWeightedMoves[] = {
-      {80, &Monkey::TapSomething}, {12, &Monkey::TapTwice},      {8, &Monkey::TapAnywhere},
-      {14, &Monkey::DragSomething}, {2, &Monkey::TurnWheel},      {5, &Monkey::PressEscape},
-      {6, &Monkey::TypeSomething}, {4, &Monkey::PressEditingKey}, {2, &Monkey::SwitchNetwork},
-      {1, &Monkey::GoToBackground}, {50, &Monkey::Hesitate},      {16, &Monkey::Watch}};
+      {80, &Monkey::TapSomething},  {12, &Monkey::TapTwice},       {8, &Monkey::TapAnywhere},
+      {14, &Monkey::DragSomething}, {2, &Monkey::TurnWheel},       {5, &Monkey::PressEscape},
+      {6, &Monkey::TypeSomething},  {4, &Monkey::PressEditingKey}, {2, &Monkey::SwitchNetwork},
+      {1, &Monkey::GoToBackground}, {50, &Monkey::Hesitate},       {16, &Monkey::Watch}};
   std::vector<void (Monkey::*)()> moves;
   for (const auto& [weight, move] : kWeightedMoves) moves.insert(moves.end(), weight, move);
 
@@ -62,10 +74,12 @@ void Monkey::Enter(const std::string& name) {
   ChangeFortune();
   if (name == scene::kLobby) return;
 
-  const GameType game =
-      name.starts_with("nine") || (name == scene::kMatchMaking && random.Chance(0.5f)) ? GameType::NINE_CARD : GameType::HAZARI;
+  const GameType game = name.starts_with("nine") || (name == scene::kMatchMaking && random.Chance(0.5f))
+                            ? GameType::NINE_CARD
+                            : GameType::HAZARI;
   const bool mayPractise = name == scene::kHazariOffline || name == scene::kNineCardOffline;
-  GameProfileSystem::Instance()->SetCurrentProfile(game, mayPractise && random.Chance(0.5f) ? TableType::OFFLINE : TableType::GOA);
+  GameProfileSystem::Instance()->SetCurrentProfile(
+      game, mayPractise && random.Chance(0.5f) ? TableType::OFFLINE : TableType::GOA);
   if (name == scene::kMatchMaking) {
     PlayfabConstants& session = *PlayfabConstants::Instance();
     session.IsRandomMatchMaking = random.Chance(0.7f);
@@ -218,6 +232,10 @@ void Monkey::ChangeFortune() {
 std::vector<Sight> Monkey::Tappable() {
   std::vector<Sight> sights = driver.Look();
   std::erase_if(sights, [](const Sight& sight) { return !sight.tap; });
+  // In the lobby this one quits the app.
+  if (driver.Scene() == scene::kLobby && !random.Chance(kQuitChance)) {
+    std::erase_if(sights, [](const Sight& sight) { return sight.name == "yes"; });
+  }
   const auto leaves = [](const Sight& sight) { return IsAmong(kWaysOut, sight.name); };
   if (staying && !std::ranges::all_of(sights, leaves)) std::erase_if(sights, leaves);
   return sights;
@@ -229,12 +247,14 @@ Vec2 Monkey::AnyPoint() {
 }
 
 void Monkey::Note(std::string_view move) {
-  if (trace) *trace << fmt::format("{:.2f} {} [{}]: {}", driver.Time(), driver.Scene(), driver.Coins(), move) << std::endl;
+  if (trace)
+    *trace << fmt::format("{:.2f} {} [{}]: {}", driver.Time(), driver.Scene(), driver.Coins(), move) << std::endl;
 }
 
 void Monkey::RequireNoFault() {
   if (driver.FaultCount() == 0) return;
-  throw DriveError(fmt::format("a fault at {:.2f} s in {}: {}", driver.Time(), driver.Scene(), driver.app.stage.faults.Last()));
+  throw DriveError(
+      fmt::format("a fault at {:.2f} s in {}: {}", driver.Time(), driver.Scene(), driver.app.stage.faults.Last()));
 }
 
 }  // namespace orlimar
