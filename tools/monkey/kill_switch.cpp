@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "account/coins/coin_system.hpp"
+#include "services/scenes/scene_loader.hpp"
 
 namespace orlimar {
 namespace {
@@ -59,7 +60,10 @@ void KillSwitch::OnFrameEnded() {
   if (--framesLeft == 0) Arm();
 }
 
-void KillSwitch::Print() const { Write(fmt::format("\n{} {}", fmt::join(lastFrame, " "), fmt::join(thisFrame, " "))); }
+void KillSwitch::Print() const {
+  Write(fmt::format("\n{} {} {}", SceneLoader::Instance()->GetCurrentSceneName(), fmt::join(lastFrame, " "),
+                    fmt::join(thisFrame, " ")));
+}
 
 void KillSwitch::Arm() {
   if (std::exchange(armed, true)) return;

@@ -9,8 +9,8 @@ namespace orlimar {
 // Ends this process with SIGKILL, between any two instructions: shortly after a random frame or, half the time, after a
 // change of coins, while that is on its way to the disk and the server.
 //
-// The last line on standard output then lists the balances that the next start may have: the last that had to be
-// stored, and all since. Only one may exist, and the app's services have to be running.
+// Each line on standard output names the scene last asked for, then the balances that the next start may have: the last
+// that had to be stored, and all since. Only one may exist, and the app's services have to be running.
 class KillSwitch : public Tracked {
  public:
   KillSwitch(Driver& driver, std::uint64_t seed);
