@@ -122,7 +122,7 @@ TEST_F(TableCompany, AGiftReachesTheOtherScreenAndOnlyItsSenderPays) {
 
   Mitu().rooms.Send(calls::GiftFromRPC{.receiverSeat = 1, .gift = heard[0].gift, .seat = 0});
   driver->Wait(1.1);
-  EXPECT_LT(Distance(driver->Get("flying_gift").CanvasPosition(), kFourSeats[0]), 1);
+  EXPECT_LT(Distance(driver->Get("flying_gift").CanvasPosition(), driver->Get("seat_0").CanvasPosition()), 1);
   EXPECT_EQ(driver->Coins(), before - 500);
   EXPECT_EQ(OnServer(backend::kCoins), before - 500);
 }
