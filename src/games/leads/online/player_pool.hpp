@@ -15,9 +15,8 @@ class OnlinePlayerPool : public Component {
   // Also lets in what the room has kept back for the table. Without a seat in a room it does nothing.
   void Init();
 
-  // These three hold from Init on.
+  // These two hold from Init on.
   OnlinePlayer& LocalPlayer() const { return *players[localPlayerIndex]; }
-  int LocalPlayerIndex() const { return localPlayerIndex; }
   // The seats below this number went to people, whether or not they are still there.
   int SeatedPeople() const { return seatedPeople; }
 

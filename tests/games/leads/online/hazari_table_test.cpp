@@ -109,5 +109,21 @@ TEST_F(OnlineHazariTest, AFriendsTableOffersOnlyTheLobby) {
   EXPECT_FALSE(Rooms().InRoom());
 }
 
+class PlayAgainTest : public OnlineTableTest, public testing::WithParamInterface<int> {};
+
+// What the lost match leaves in the wallet.
+INSTANTIATE_TEST_SUITE_P(Wallets, PlayAgainTest, testing::Values(250, 249));
+
+TEST_P(PlayAgainTest, SearchesAnewOnlyWithTheFeeInHandAndChargesNothing) {
+  const int left = GetParam();
+  SitDown(GameType::HAZARI, 1, 0, kHazariFee + left);
+  HazariMpUiManager::Instance()->ShowFinalLeaderboard({0, 1000, 900, 800}, {1, 2, 3, 0});
+  driver->Wait(1.6);
+  driver->Tap("play_again");
+  driver->Until(5, left >= kHazariFee ? "time_left" : scene::kLobby);
+  EXPECT_EQ(driver->Coins(), left);
+  EXPECT_FALSE(Rooms().LocalSeat());
+}
+
 }  // namespace
 }  // namespace orlimar::leads
