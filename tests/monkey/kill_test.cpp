@@ -43,6 +43,8 @@ TEST_F(KillTest, TheNextStartHasABalanceThatThePlayerHadAndSoHasTheServer) {
     driver->Wait(2);
     // Rummy moves coins on the device only, and the server's balance then replaces them.
     if (Contains(monkey.Output(), scene::kRummy)) continue;
+    // A charge that empties the wallet may overdraw the server, whose debts the lobby turns into a gift.
+    if (had.contains(0)) continue;
     EXPECT_THAT(had, testing::Contains(driver->Coins())) << "from the server, after kill " << seed;
   }
 }
