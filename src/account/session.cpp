@@ -43,7 +43,10 @@ PlayfabConstants::PlayfabConstants(Node& node) : Singleton(node), token(StoredTo
   matchesWon = stored.GetInt(MatchWinKey);
 }
 
-std::string PlayfabConstants::PictureText() const { return avatarIndex == 0 ? avatarUrl : std::to_string(avatarIndex); }
+// Without an address, index 0 stands for the stock picture that the lobby shows, so the seat shows it too.
+std::string PlayfabConstants::PictureText() const {
+  return avatarIndex == 0 && !avatarUrl.empty() ? avatarUrl : std::to_string(avatarIndex);
+}
 
 void PlayfabConstants::SetPlayerName(const std::string& name) {
   if (name.empty()) return;

@@ -1,4 +1,7 @@
+#include "account/profile/faces.hpp"
 #include "base/text.hpp"
+#include "engine/ui/widgets.hpp"
+#include "kit/online/lobby_player.hpp"
 #include "kit/online/random_bot_profile_generator.hpp"
 #include "kit/online/voice_manager.hpp"
 #include "platform/pictures/pictures.hpp"
@@ -25,6 +28,24 @@ TEST_F(RoomKitTest, ComputerPlayersDoNotShareANameSoonAndAllHaveAPicture) {
     if (i < 27) EXPECT_TRUE(firstNames.insert(bot.name).second) << bot.name;
     const std::optional<int> avatar = ParseInt(bot.profilePic);
     EXPECT_TRUE(avatar ? *avatar >= 1 && *avatar <= 25 : bool(Use<Pictures>().Find(bot.profilePic))) << bot.profilePic;
+  }
+}
+
+TEST_F(RoomKitTest, APlayerSitsWithThePictureThatTheLobbyShows) {
+  StartScratch();
+  Node& scene = *GetStage().scenes.Find(kScratchScene);
+  PlayfabConstants& session = *PlayfabConstants::Instance();
+  for (const auto& [index, address] :
+       std::vector<std::pair<int, std::string>>{{0, ""}, {4, ""}, {0, "art:avatars/7"}}) {
+    session.SetPlayerAvatarIndex(index);
+    session.SetPlayerAvatarURL(address);
+    Image& seat = AddImage(scene, "seat", At(0, 0, 90, 90));
+    Image& lobby = AddImage(scene, "lobby", At(0, 0, 90, 90));
+    ShowSeatPicture(seat, LocalLobbyPlayer().profilePic);
+    ShowOwnAvatar(lobby);
+    driver->Wait(0.2);
+    EXPECT_TRUE(lobby.GetSprite()) << index << address;
+    EXPECT_EQ(seat.GetSprite(), lobby.GetSprite()) << index << address;
   }
 }
 
