@@ -55,6 +55,14 @@ TEST_F(HostedTableTest, TheHostSharesTheCodeAndStartsWithRobots) {
   EXPECT_TRUE(Rooms().InRoom());
 }
 
+TEST_F(HostedTableTest, CopyingTheCodeIsToldInThePlayersLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  Prepare();
+  Create();
+  driver->Tap("copy_code");
+  driver->Until(1, "টেবিল কোড কপি হয়েছে");
+}
+
 TEST_F(HostedTableTest, AHostWhoseGuestLeftIsNotTrapped) {
   Prepare();
   Create();

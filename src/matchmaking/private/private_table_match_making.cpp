@@ -83,7 +83,7 @@ void PrivateTableMatchMaking::ShareButtonOnClick() {
 
 void PrivateTableMatchMaking::OnCopyButtonClick() {
   ClipboardExtension::CopyToClipboard(Use<Device>(), codeView.roomIdText.Text());
-  ShowToast("Room Id  Copied To Clipboard");
+  ShowToast(Caption{"Table code copied", "টেবিল কোড কপি হয়েছে"});
 }
 
 }  // namespace orlimar
