@@ -81,6 +81,7 @@ TEST_F(HostedTableTest, AJoinerTakesTheHostsGameAndCost) {
   RoomClient& host = SitWithHost();
   host.Send(calls::SyncGameInfo{.gameType = "Ninecard", .gameCost = 50});
   driver->Until(3, "50 Coin");
+  EXPECT_EQ(driver->TextOf("game_name"), "Nine Card");
   EXPECT_FALSE(driver->Shows("start_match"));
   host.Send(calls::LoadPrivateGameScene());
   driver->Until(5, scene::kNineCardOnline);

@@ -51,7 +51,8 @@ void HostedTable::Start() {
 int HostedTable::Cost() const { return config->CostOf(GameProfileSystem::Instance()->GetCurrentGameProfile()); }
 
 void HostedTable::SetGameInfoText(const MpConfig& game, int cost) {
-  SetCaption(view.gameText, Caption{std::string(game.GameName()), game.IsHazari() ? "হাজারি" : "নাইন কার্ড"});
+  // The room's name is a key that peers compare; the player reads the game's own name.
+  SetCaption(view.gameText, game.IsHazari() ? Caption{"Hazari", "হাজারি"} : Caption{"Nine Card", "নাইন কার্ড"});
   SetCaption(view.infoText, Caption{"{} Coin", "{} কয়েন"}.With(cost));
   view.gameInfo.SetActive(true);
 }
