@@ -39,7 +39,7 @@ Pitch PitchNumber(int number) {
        Rgb(0x239a52),
        Rgb(0x0c5229),
        {"cards/7H", "cards/8H", "cards/joker"}},
-      {{"Andar Bahar", "আন্দার বাহার"},
+      {{"Andar Bahar", "আন্দর বাহার"},
        {"One card, two sides. Pick yours.", "এক তাস, দুই দিক। আপনি কোন দিকে?"},
        Rgb(0x8a5226),
        Rgb(0x3f1f0d),
