@@ -66,7 +66,7 @@ TEST_F(Hub, TheLastSpinAndTheRecordFollowTheAccount) {
   OpenLobby();
   EXPECT_EQ(Prefs().GetString("wheel_timer"), "2030-01-15 11:00:00");
   Press("profile");
-  EXPECT_EQ(driver->TextOf("matches_played"), "Total Played : 7");
+  EXPECT_EQ(driver->TextOf("matches_played"), "Total PLayed : 7");
   EXPECT_EQ(driver->TextOf("win_rate"), "Win Rate : 42.86%");
 }
 

@@ -45,7 +45,7 @@ void PlayerProfileUISet::HidePlayerProfilePanel() {
 void PlayerProfileUISet::UpdateStatistics(int totalMatchPlayed, int totalMatchWin) {
   PlayfabConstants::Instance()->SetTotalMatchPlayed(totalMatchPlayed);
   PlayfabConstants::Instance()->SetTotalMatchWin(totalMatchWin);
-  SetCaption(view.totalMatchPlayedText, Caption("Total Played : ", "মোট খেলা : ") + totalMatchPlayed);
+  SetCaption(view.totalMatchPlayedText, Caption("Total PLayed : ", "মোট খেলা : ") + totalMatchPlayed);
   SetCaption(view.totalMatchWinText, Caption("Total Win : ", "মোট জয় : ") + totalMatchWin);
   SetCaption(view.winRationText,
              Caption("Win Rate : {}%", "জয়ের হার : {}%").With(WinRate(totalMatchPlayed, totalMatchWin)));
