@@ -83,7 +83,7 @@ void PrivateTableMatchMaking::ShareButtonOnClick() {
 
 void PrivateTableMatchMaking::OnCopyButtonClick() {
   ClipboardExtension::CopyToClipboard(Use<Device>(), codeView.roomIdText.Text());
-  ShowToast(Caption{"Room id copied to clipboard", "টেবিল কোড কপি হয়েছে"});
+  ShowToast(Caption{"Room Id  Copied To Clipboard", "টেবিল কোড কপি হয়েছে"});
 }
 
 }  // namespace orlimar
