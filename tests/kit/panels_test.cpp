@@ -86,6 +86,19 @@ TEST_F(Panels, TheTableMenuAsksBeforeLeavingAndLeavesAfterAnAdvert) {
   driver->Until(2, "close_advert");
 }
 
+TEST_F(Panels, TheTableMenuAsksInTheChosenLanguage) {
+  AddTableMenu(*root);
+  driver->Tap("settings");
+  driver->Wait(1);
+  driver->Tap("language_right");
+  Escape();
+  driver->Wait(0.7);
+  driver->Tap("back");
+  driver->Wait(0.4);
+  EXPECT_TRUE(driver->Shows("আপনি কি লবিতে ফিরে যেতে চান?"));
+  for (const char* word : {"নিশ্চিত করুন", "হ্যাঁ", "না"}) EXPECT_TRUE(driver->Shows(word)) << word;
+}
+
 TEST_F(Panels, TableSettingsWorkAndTheBackKeyClosesThemFromTheTop) {
   TableMenu& menu = AddTableMenu(*root, {.rules = {{{"Aim", "লক্ষ্য"}, {"Win the leads.", "দান জিতুন।"}}}});
   driver->Tap("settings");

@@ -11,22 +11,23 @@ constexpr float kPauseAfterAdvert = 0.25f;
 }  // namespace
 
 MpConfirmationPanel::MpConfirmationPanel(Node& node, CornerButtons& corners) : Singleton(node), corners(corners) {
-  positiveBtn.SetText("Yes");
-  negativeBtn.SetText("No");
+  SetCaption(positiveBtn, &LangKeys::YES);
+  SetCaption(negativeBtn, &LangKeys::NO);
 }
 
 void MpConfirmationPanel::OnBackButtonPress() {
   if (hasLeft) return;
   if (IsConfimationPanelActive()) return HideConfirmationPanel();
   PlayClick();
-  ShowConfirmationPanel("Go Back To Lobby", [this] { GoBackToLobbyForNineCardMp(); }, {});
+  ShowConfirmationPanel(Caption{"Go Back To Lobby", "আপনি কি লবিতে ফিরে যেতে চান?"},
+                        [this] { GoBackToLobbyForNineCardMp(); }, {});
 }
 
-void MpConfirmationPanel::ShowConfirmationPanel(std::string message, Action positiveAction, Action negativeAction,
-                                                std::string heading) {
+void MpConfirmationPanel::ShowConfirmationPanel(Caption message, Action positiveAction, Action negativeAction,
+                                                Caption heading) {
   ButtonDisable();
-  HeadingText.SetText(std::move(heading));
-  MessageText.SetText(std::move(message));
+  SetCaption(HeadingText, std::move(heading));
+  SetCaption(MessageText, std::move(message));
   AwaitAnswer(std::move(positiveAction), std::move(negativeAction), [this] { HideConfirmationPanel(); });
   Open();
 }

@@ -2,10 +2,12 @@
 
 #include "kit/panels/sliding_question.hpp"
 #include "kit/table/corner_buttons.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar {
 
-// The question before leaving a table. The table's back and settings buttons are locked while it is up.
+// The question before leaving a table, in the player's language. The table's back and settings buttons are locked
+// while it is up.
 class MpConfirmationPanel : public Singleton<MpConfirmationPanel, SlidingQuestion> {
  public:
   MpConfirmationPanel(Node& node, CornerButtons& corners);
@@ -13,8 +15,8 @@ class MpConfirmationPanel : public Singleton<MpConfirmationPanel, SlidingQuestio
   // Asks whether to go back to the lobby, or closes the question if it is up.
   void OnBackButtonPress();
   void OnBackButtonPressNinecard() { OnBackButtonPress(); }
-  void ShowConfirmationPanel(std::string message, Action positiveAction, Action negativeAction,
-                             std::string heading = "Confirm");
+  void ShowConfirmationPanel(Caption message, Action positiveAction, Action negativeAction,
+                             Caption heading = &LangKeys::CONFIRM);
   void HideConfirmationPanel();
 
   // Slides out, shows an advert and loads the lobby.
