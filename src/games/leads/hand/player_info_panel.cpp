@@ -58,8 +58,8 @@ void PlayerInfoPanel::ShowPlayerInfoPanel(Sprite playerImage, std::string player
   view.playerImage.SetSprite(std::move(playerImage));
   view.playerNameText.SetText(std::move(playerName));
   view.xpLevelText.SetText(std::to_string(statistics.level));
-  view.roundPlayed.SetText("Hand Played : " + std::to_string(statistics.handsPlayed));
-  view.matchWinText.SetText("Match Win : " + std::to_string(statistics.matchWins));
+  SetCaption(view.roundPlayed, Caption{"Hand Played : {}", "খেলা হাত : {}"}.With(statistics.handsPlayed));
+  SetCaption(view.matchWinText, Caption{"Match Win : {}", "ম্যাচ জয় : {}"}.With(statistics.matchWins));
   ShowLikes(statistics.likes);
   Offer(view.likeButton, std::move(actions.like));
   Offer(view.friendButton, std::move(actions.addFriend));
@@ -68,7 +68,9 @@ void PlayerInfoPanel::ShowPlayerInfoPanel(Sprite playerImage, std::string player
   SlideIn(view.dialog, kIn);
 }
 
-void PlayerInfoPanel::ShowLikes(int likes) { view.likesCount.SetText("Likes : " + std::to_string(likes)); }
+void PlayerInfoPanel::ShowLikes(int likes) {
+  SetCaption(view.likesCount, Caption{"Likes : {}", "লাইক : {}"}.With(likes));
+}
 
 void PlayerInfoPanel::HidePlayerInfoPanel() {
   isShown = false;

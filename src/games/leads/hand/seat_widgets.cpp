@@ -58,9 +58,15 @@ void SeatWidgets::HideTimer() {
   secondsPlate.SetActive(false);
 }
 
-void SeatWidgets::ShowSorting() { seat.badge.Show("Sorting"); }
+void SeatWidgets::ShowSorting() {
+  SetCaption(seat.badge.label, Caption{"Sorting", "সাজাচ্ছে"});
+  seat.badge.Show(theme::kBluePill);
+}
 
-void SeatWidgets::ShowReadyText() { seat.badge.Show("Ready", theme::kGreenPill); }
+void SeatWidgets::ShowReadyText() {
+  SetCaption(seat.badge.label, Caption{"Ready", "প্রস্তুত"});
+  seat.badge.Show(theme::kGreenPill);
+}
 
 void SeatWidgets::ShowReady() {
   ShowReadyText();

@@ -145,6 +145,19 @@ TEST_F(Dressing, ASeatIsLikedAndBefriendedOnceAndNeverThePlayersOwn) {
   }
 }
 
+TEST_F(Dressing, TheSeatsAndTheirInfoFollowTheLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  SitDown(GameType::HAZARI);
+  driver->Until(5, "সাজাচ্ছে");
+  driver->TapWhenReady(5, "play");
+  EXPECT_EQ(StateOf(0), "প্রস্তুত");
+  driver->Tap(AtSeat(1, "profile_button"));
+  driver->Wait(0.6);
+  EXPECT_THAT(driver->TextOf("info_hands"), testing::StartsWith("খেলা হাত : "));
+  EXPECT_THAT(driver->TextOf("info_wins"), testing::StartsWith("ম্যাচ জয় : "));
+  EXPECT_THAT(driver->TextOf("info_likes"), testing::StartsWith("লাইক : "));
+}
+
 TEST_F(Dressing, TheBackKeyClosesAPanelBeforeItAsksToLeave) {
   SitDown(GameType::HAZARI);
   for (Node* button : {&driver->Get("prizes"), &AtSeat(1, "profile_button")}) {
