@@ -5,6 +5,7 @@
 #include "rules/leads/judging.hpp"
 #include "rules/leads/standings.hpp"
 #include "services/adverts/ad_manager.hpp"
+#include "services/language/caption.hpp"
 #include "services/scenes/scene_loader.hpp"
 
 namespace orlimar::leads {
@@ -91,7 +92,7 @@ void HazariOfflineScoreboard::LoadScoreBoard(bool isPlayerWin) {
   for (int place = 0; const int seat : RankSeats(playerScores)) {
     RankingRow& row = *board.rows[place++];
     row.Show(*table.seats[seat], playerScores[seat], seat == kOwnSeat);
-    if (seat == kOwnSeat && table.isFirstLaunch) row.playerName.SetText("You");
+    if (seat == kOwnSeat && table.isFirstLaunch) row.playerName.SetText(Caption{"You", "আপনি"}.Text());
   }
   if (!table.isFirstLaunch) return;
   board.HideButtons();

@@ -42,6 +42,15 @@ TEST_F(ClassicHazari, ASharedTopTotalWinsAndTheCardWaitsForTheCoins) {
   EXPECT_EQ(Reported("hazari_match_complete", "status"), Value("Win"));
 }
 
+TEST_F(ClassicHazari, TheScoreCardNamesThePlayerInTheirLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  SitDown(500, 100);
+  EndDealAt({100, 20, 0, 0});
+  driver->Until(5, "score_card");
+  driver->Wait(1);
+  EXPECT_EQ(driver->Get("row_1").Find("row_name")->ShownText(), "আপনি");
+}
+
 TEST_F(ClassicHazari, AThousandBehindAnotherSeatLoses) {
   SitDown(500, 100);
   EndDealAt({1005, 1090, 400, 300});

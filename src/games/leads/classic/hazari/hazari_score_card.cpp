@@ -3,6 +3,7 @@
 #include "platform/backend/backend_client.hpp"
 #include "rules/leads/classic_rules.hpp"
 #include "rules/leads/standings.hpp"
+#include "services/language/caption.hpp"
 #include "services/language/language_selection.hpp"
 #include "services/toast/toast.hpp"
 
@@ -51,7 +52,7 @@ void HazariScoreCardUI::FillRows(std::span<const int> scores) {
   for (int place = 0; const int seat : RankSeats(scores)) {
     ScoreCard& row = *rows[place++];
     row.Show(*seats[seat], scores[seat], seat == kOwnSeat);
-    if (seat == kOwnSeat) row.playerName.SetText("You");
+    if (seat == kOwnSeat) row.playerName.SetText(Caption{"You", "আপনি"}.Text());
   }
 }
 

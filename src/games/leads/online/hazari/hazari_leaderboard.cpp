@@ -9,6 +9,7 @@
 #include "kit/online/lobby_player.hpp"
 #include "rules/leads/stakes.hpp"
 #include "services/adverts/ad_manager.hpp"
+#include "services/language/caption.hpp"
 #include "services/scenes/scene_loader.hpp"
 #include "services/sound/audio_manager.hpp"
 
@@ -73,7 +74,7 @@ Routine HazariMpScoreboardUi::ShowFinalLeaderboard(PerSeat<int> totals, std::vec
   board.playerName.SetText(FirstWord(board.playerName.Text()));
   for (int row = 0; const int view : ranking) {
     Label& name = board.rows.at(row++)->playerName;
-    name.SetText(view == kOwnSeat ? "You" : FirstWord(name.Text()));
+    name.SetText(view == kOwnSeat ? Caption{"You", "আপনি"}.Text() : FirstWord(name.Text()));
   }
   co_await ScoreboradAnim();
 }
