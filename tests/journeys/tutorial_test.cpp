@@ -66,7 +66,7 @@ TEST_F(Tutorial, SkippedBeforeTheDealItStillDealsAndOffersPlayAfterTheDealIn) {
   driver->Wait(6);
   EXPECT_EQ(Row(), ParseCards("AC 3S AH KS KD QD JD JS 10H 9D 3D 3H AD"));
   EXPECT_FALSE(driver->Shows("lesson_dimmer"));
-  for (const char* button : {"sort", "undo", "emoji", "play"}) driver->Tap(button);
+  for (const char* button : {"sort", "undo", "play", "emoji"}) driver->Tap(button);
 }
 
 TEST_F(Tutorial, SortDoesNotReopenASpentStep) {

@@ -3,6 +3,7 @@
 #include "kit/chat/chat_manager.hpp"
 #include "kit/chat/emoji_panel.hpp"
 #include "kit/chat/emoji_visual.hpp"
+#include "kit/table/table_menu.hpp"
 #include "support/app_fixture.hpp"
 
 namespace orlimar {
@@ -64,6 +65,24 @@ TEST_F(ChatTest, AFaceOnThePanelIsShownWithItsSoundAndAnswered) {
   EXPECT_EQ(seats.said, "0Wink 1Laugh ");
   EXPECT_THAT(sounds, testing::IsSupersetOf({"wink", "laugh"}));
   EXPECT_FALSE(driver->Shows("bubble_wink") || driver->Shows("bubble_laugh"));
+}
+
+TEST_F(ChatTest, TheTablesPanelClosesOnATapBesideItAndOnTheBackKey) {
+  Seat(1);
+  AddEmojiButton(AddTableMenu(root).corners, [](const std::string&) {});
+  for (const bool byKey : {false, true}) {
+    driver->Tap("emoji");
+    driver->Wait(0.3);
+    ASSERT_TRUE(driver->CanTap("emoji_wink"));
+    if (byKey) {
+      driver->PressKey(Key::kEscape);
+    } else {
+      driver->Tap(Vec2(0, 0));
+    }
+    driver->Wait(0.3);
+    EXPECT_FALSE(driver->Shows("emoji_panel"));
+    EXPECT_FALSE(driver->Shows("confirmation_panel"));
+  }
 }
 
 TEST_F(ChatTest, OnlyThePersonMayInterruptAndThePreferredSeatAnswers) {

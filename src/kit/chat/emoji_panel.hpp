@@ -24,7 +24,7 @@ class EmojiPanel : public FacePicker {
 // Hidden, and of kEmojiPanelSize whatever size `where` has.
 EmojiPanel& AddEmojiPanel(Node& parent, Placement where, EmojiPanel::Send send = {});
 
-// The button named "emoji", with the panel that it opens.
+// The button named "emoji", with the panel that it opens. A tap beside the panel or the back key closes it.
 Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
 
 }  // namespace orlimar
