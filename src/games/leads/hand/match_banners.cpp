@@ -26,11 +26,11 @@ MatchCountdown::MatchCountdown(Node& parent, std::string name)
     : Plate(parent, std::move(name), theme::kPill),
       nextMatchStartTimertext(AddLabel(*this, "countdown_text", Filling(8), theme::kTitle.Sized(28))) {}
 
-Routine MatchCountdown::Count(std::string prefix, bool afterDraw) {
+Routine MatchCountdown::Count(Caption prefix, bool afterDraw) {
   SetPosition({0, afterDraw ? kCountdownYAfterDraw : kCountdownY});
   SetActive(true);
   for (int left = kCountFrom; left >= 0; --left) {
-    nextMatchStartTimertext.SetText(prefix + std::to_string(left));
+    SetCaption(nextMatchStartTimertext, prefix + left);
     PunchScale(*this, {0.06f, 0.06f}, kTickSeconds, 3);
     co_await Seconds(1);
   }

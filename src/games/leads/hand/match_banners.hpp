@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.hpp"
+#include "services/language/caption.hpp"
 
 // What a Nine Card table shows between its matches. Both are built hidden.
 namespace orlimar::leads {
@@ -10,11 +11,14 @@ class MatchCountdown : public Plate {
   MatchCountdown(Node& parent, std::string name);
 
   // Shows the prefix with 3, 2, 1 and 0, a second each. After a draw it keeps clear of the banner.
-  Routine Count(std::string prefix, bool afterDraw);
+  Routine Count(Caption prefix, bool afterDraw);
 
  private:
   Label& nextMatchStartTimertext;
 };
+
+// The words before the countdown to the next match, at the offline and the online tables.
+inline Caption NextMatchPrefix() { return {"Next Match Start In ", "পরের ম্যাচ শুরু হতে বাকি "}; }
 
 class MatchDrawPanel : public Plate {
  public:

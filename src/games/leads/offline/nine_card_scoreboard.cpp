@@ -30,7 +30,7 @@ void NinecardOfflineScoreboard::FirstMatchStart(std::function<void()> dealIn) {
 }
 
 Routine NinecardOfflineScoreboard::CountDownToFirstMatch(std::function<void()> dealIn) {
-  co_await countdown.Count("Match Start In ", false);
+  co_await countdown.Count(Caption{"Match Start In ", "ম্যাচ শুরু হতে বাকি "}, false);
   dealIn();
 }
 
@@ -87,7 +87,7 @@ Routine NinecardOfflineScoreboard::CountDownToNextMatch() {
   playerScores = {};
   ResetScoreInUi();
   matchDrawCounter = IsMatchDraw ? matchDrawCounter + 1 : 0;
-  co_await countdown.Count("Next Match Start In ", IsMatchDraw);
+  co_await countdown.Count(NextMatchPrefix(), IsMatchDraw);
   for (const auto& seat : table.seats) seat->SetGlowing(false);
   feeDue.Raise(matchDrawCounter);
   game.StartOfNextRound();

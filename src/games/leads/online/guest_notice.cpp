@@ -10,7 +10,7 @@ GuestNotice::GuestNotice(Node& node, PlayerHand& hand) : Component(node) {
   hand.dealtIn.Connect(*this, [this] {
     if (shown || Use<Preferences>().HasKey(PlayfabConstants::FacebookTokenKey)) return;
     shown = true;
-    ShowToast("Coin won't be saved in guest mode.");
+    ShowToast(Caption{"Coin won't be saved in guest mode.", "অতিথি হিসেবে খেললে কয়েন জমা থাকবে না।"});
   });
 }
 

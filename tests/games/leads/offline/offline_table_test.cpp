@@ -161,5 +161,13 @@ TEST_F(OfflineTableTest, NineCardGoesOnByItselfAfterADrawAndAsksAfterAWin) {
   EXPECT_EQ(driver->Xp(), 0);
 }
 
+TEST_F(OfflineTableTest, NineCardCountsDownInThePlayersLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  Open(scene::kNineCardOffline);
+  EXPECT_TRUE(driver->Shows("ম্যাচ শুরু হতে বাকি ২"));
+  PlayNineCard({1, 0, 3});
+  driver->Until(4, "পরের ম্যাচ শুরু হতে বাকি ৩");
+}
+
 }  // namespace
 }  // namespace orlimar::leads

@@ -98,7 +98,7 @@ void NinecardMpUiManager::NextMatchStart() {
 }
 
 Routine NinecardMpUiManager::CountDown() {
-  co_await countdown.Count("Next Match Start In ", drawCounter > 0);
+  co_await countdown.Count(NextMatchPrefix(), drawCounter > 0);
   SetPlayerTotalCoinAfterTakingMatchFee();
 }
 
