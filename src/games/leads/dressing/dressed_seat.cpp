@@ -3,6 +3,7 @@
 #include "account/coins/virtual_currency.hpp"
 #include "account/xp/level_bar.hpp"
 #include "base/log.hpp"
+#include "services/language/caption.hpp"
 #include "services/sound/audio_manager.hpp"
 #include "services/toast/toast.hpp"
 
@@ -93,7 +94,7 @@ void OfflineToOnlinePlayerVisual::OnLikedButtonClicked() {
 
 void OfflineToOnlinePlayerVisual::OnFriendButtonClicked() {
   befriended = true;
-  ShowToast(widgets.seat.nameText.Text() + " added as a friend");
+  ShowToast(Caption{"{} added as a friend", "{} এখন আপনার বন্ধু"}.With(widgets.seat.nameText.Text()).Text());
 }
 
 }  // namespace orlimar::leads

@@ -156,6 +156,8 @@ TEST_F(Dressing, TheSeatsAndTheirInfoFollowTheLanguage) {
   EXPECT_THAT(driver->TextOf("info_hands"), testing::StartsWith("খেলা হাত : "));
   EXPECT_THAT(driver->TextOf("info_wins"), testing::StartsWith("ম্যাচ জয় : "));
   EXPECT_THAT(driver->TextOf("info_likes"), testing::StartsWith("লাইক : "));
+  driver->Tap("add_friend");
+  driver->Until(1, "এখন আপনার বন্ধু");
 }
 
 TEST_F(Dressing, TheBackKeyClosesAPanelBeforeItAsksToLeave) {

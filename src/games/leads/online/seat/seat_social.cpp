@@ -7,6 +7,7 @@
 #include "base/text.hpp"
 #include "games/leads/hand/player_info_panel.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "services/language/caption.hpp"
 #include "services/toast/toast.hpp"
 
 namespace orlimar::leads {
@@ -53,8 +54,9 @@ void SeatSocial::AddFriend() {
   PlayTableSound(TableSound::BUTTON_CLICK);
   befriended = true;
   if (statistics.playfabId.empty()) return;
-  PlayfabPlayerProfile::Instance()->AddFriend(statistics.playfabId,
-                                              [name = seat.nameText.Text()] { ShowToast(name + " Added as friend"); });
+  PlayfabPlayerProfile::Instance()->AddFriend(statistics.playfabId, [name = seat.nameText.Text()] {
+    ShowToast(Caption{"{} Added as friend", "{} এখন আপনার বন্ধু"}.With(name).Text());
+  });
   if (PlayfabConstants& session = *PlayfabConstants::Instance(); session.IsGuest()) session.AddedFriendAsAGuest();
 }
 
