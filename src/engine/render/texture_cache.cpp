@@ -36,6 +36,7 @@ bool Rendition::IsSharpFor(Vec2 wantedBox, float wantedScale) const {
 
 void TextureCache::BeginFrame(float newDensity) {
   density = newDensity;
+  spent = 0;
   missedLastFrame.swap(missedThisFrame);
   missedThisFrame.clear();
   if (++frame % kFramesBetweenSweeps != 0) return;
@@ -59,11 +60,12 @@ const Rendition* TextureCache::Find(const Paint& paint, Vec2 box, float scale) {
     if (rendition.IsSharpFor(box, scale)) return use(&rendition);
   }
   const bool rests = WasAskedLastFrame(Hash().Add(paint.Key(), box, std::lround(scale * 1e4f)).Value());
+  const float width = box.x * scale;
+  if (spent > budget) return use(StandIn(entry, paint, box, width));
   if (rests || frame == 1) return use(Add(entry, paint, box, scale));
 
   bool outgrown = false;
   Rendition* nearest = nullptr;
-  const float width = box.x * scale;
   for (Rendition& rendition : entry.renditions) {
     if (!CanStandIn(rendition, paint, box)) continue;
     if (rendition.boxInUnits.x * rendition.scale * kMostEnlargement < width) {
@@ -78,6 +80,15 @@ const Rendition* TextureCache::Find(const Paint& paint, Vec2 box, float scale) {
   return use(Add(entry, paint, box, scale));
 }
 
+Rendition* TextureCache::StandIn(Entry& entry, const Paint& paint, Vec2 box, float width) {
+  Rendition* nearest = nullptr;
+  for (Rendition& rendition : entry.renditions) {
+    if (!CanStandIn(rendition, paint, box)) continue;
+    if (!nearest || std::abs(rendition.box.x - width) < std::abs(nearest->box.x - width)) nearest = &rendition;
+  }
+  return nearest;
+}
+
 bool TextureCache::WasAskedLastFrame(std::uint64_t request) {
   missedThisFrame.push_back(request);
   return std::ranges::find(missedLastFrame, request) != missedLastFrame.end();
@@ -85,11 +96,13 @@ bool TextureCache::WasAskedLastFrame(std::uint64_t request) {
 
 Rendition* TextureCache::Add(Entry& entry, const Paint& paint, Vec2 box, float scale) {
   ++rasterCount;
+  const double start = clock.Elapsed();
   const Raster raster = std::visit([&](const auto& kind) { return Rasterise(kind, box, scale); }, paint.GetContent());
   entry.blank = !raster.pixels;
   if (entry.blank) return nullptr;
   Rendition& rendition = entry.renditions.emplace_back(
       Rendition{target.Upload(raster), SizeOf(raster.pixels), raster.box, raster.boxAt, box, scale});
+  spent += clock.Elapsed() - start;
   bytes += BytesOf(rendition);
   return &rendition;
 }
