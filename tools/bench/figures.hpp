@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <time.h>
 
 #include <algorithm>
 #include <optional>
@@ -26,6 +27,18 @@ inline double Milliseconds(const auto& work) {
   const SystemClock stopwatch;
   work();
   return stopwatch.Elapsed() * 1000;
+}
+
+// The time that this thread spent working, which a busy machine does not lengthen as much.
+inline double ProcessorMilliseconds(const auto& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec * 1e-6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 inline double Percentile(std::vector<double> samples, int percent) {

@@ -1,5 +1,5 @@
-// The real scenes at their busiest, played by random taps on the driver's clock and drawn off screen as the window
-// would draw them; and the driver's memory over many scene changes.
+// The real scenes at their busiest, played by random taps on the driver's clock and drawn as the window draws them, but
+// for the graphics card's part; and the driver's memory over many scene changes.
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -9,8 +9,7 @@
 
 #include "app/controls.hpp"
 #include "bench/figures.hpp"
-#include "bench/offscreen.hpp"
-#include "engine/host/sdl_target.hpp"
+#include "engine/render/raster.hpp"
 #include "engine/render/renderer.hpp"
 #include "monkey/monkey.hpp"
 #include "services/scenes/scene_names.hpp"
@@ -72,11 +71,34 @@ void MeasureMemory(const std::filesystem::path& home) {
   PrintFigure("driver: peak memory", StatusMegabytes("VmHWM"), "MB", 100);
 }
 
+// Takes a copy of each raster, as an upload to the graphics card would, and lays no patch: that is not our work.
+class CopyingTarget final : public RenderTarget {
+ public:
+  Vec2 PixelSize() const override { return kCanvasSize; }
+  std::unique_ptr<Texture> Upload(const Raster& raster) override {
+    const auto* data = cairo_image_surface_get_data(raster.pixels.get());
+    const Vec2 size = SizeOf(raster.pixels);
+    return std::make_unique<Copy>(std::vector<unsigned char>(data, data + static_cast<int>(size.x * size.y) * 4));
+  }
+  void Clear(const Color&) override {}
+  void Draw(const Patch&) override {}
+
+ private:
+  struct Copy final : Texture {
+    explicit Copy(std::vector<unsigned char> bytes) : bytes(std::move(bytes)) {}
+    std::vector<unsigned char> bytes;
+  };
+};
+
 // Plays a scene for a minute of its time, drawing every frame, and tells the frames apart from the loading.
 class ScenePlay {
  public:
-  ScenePlay(const std::filesystem::path& home, const Output& output)
-      : driver({.home = home}), monkey(driver, 2), output(output) {
+  explicit ScenePlay(const std::filesystem::path& home) : driver({.home = home}), monkey(driver, 2) {
+    // Every frame is drawn, whoever runs it, so that what is rasterised while a scene loads is done by its end.
+    driver.app.stage.frameEnded.Connect(listening, [this] {
+      driver.app.stage.BuildDrawList(frame);
+      drawing = ProcessorMilliseconds([this] { renderer.Draw(frame); });
+    });
     driver.StartAt(scene::kLobby);
   }
 
@@ -87,15 +109,10 @@ class ScenePlay {
     for (const double end = driver.Time() + kPlayedSeconds; driver.Time() < end;) {
       if (driver.Scene() != scene) Enter(driver, monkey, scene);
       if (driver.Time() >= nextTap) TapSomething();
-      const double update = Milliseconds([&] {
-        driver.RunFrame();
-        driver.app.stage.BuildDrawList(frame);
-      });
-      const double drawn = Milliseconds([&] { renderer.Draw(frame); });
-      SDL_RenderPresent(output.renderer.get());
+      const double whole = ProcessorMilliseconds([&] { driver.RunFrame(); });
       if (driver.Scene() != scene || controls::IsChangingScene(driver.app)) continue;
-      updates.push_back(update);
-      longest = std::max(longest, update + drawn);
+      updates.push_back(whole - drawing);
+      longest = std::max(longest, whole);
     }
     const std::string name = NameOf(scene);
     fmt::print("{}: {} frames, {:.3f} ms at the median to update and list\n", name, updates.size(),
@@ -138,12 +155,13 @@ class ScenePlay {
 
   Driver driver;
   Monkey monkey;
-  const Output& output;
-  SdlTarget target{*output.renderer};
-  Renderer renderer{target};
+  CopyingTarget target;
+  Renderer renderer{target, kWindowRasterBudget};
   DrawList frame;
+  double drawing = 0;
   Random random{3};
   double nextTap = 0;
+  Tracked listening;
 };
 
 }  // namespace
@@ -152,12 +170,9 @@ class ScenePlay {
 // usage: scenes_bench [SCENE...], by the names that the driver knows
 int main(int argc, char** argv) try {
   using namespace orlimar;
-  PreferOffscreenVideo();
   const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());
-  // First, while nothing has been drawn, so that the graphics driver's memory is not counted.
   if (argc == 1) MeasureMemory(home / "memory");
-  const Output output;
-  ScenePlay play(home / "play", output);
+  ScenePlay play(home / "play");
   const std::vector<std::string> named(argv + 1, argv + argc);
   for (const std::string& scene : named.empty() ? PlayableScenes() : named) play.Measure(scene);
   std::filesystem::remove_all(home);
