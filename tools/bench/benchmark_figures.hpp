@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <map>
 #include <string>
@@ -19,7 +20,9 @@ class FigureReporter : public benchmark::ConsoleReporter {
     double aim = 0;
   };
 
-  explicit FigureReporter(std::map<std::string, Rate> rates) : rates(std::move(rates)) {}
+  // Colours only a terminal, so that the figures' lines start where scripts/bench looks for them.
+  explicit FigureReporter(std::map<std::string, Rate> rates)
+      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), rates(std::move(rates)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -34,6 +37,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
   // After the console report, so that the figures are not torn through its table.
   void Finalize() override {
     ConsoleReporter::Finalize();
+    GetOutputStream().flush();
     for (const auto& [rate, value] : figures) PrintFigure(rate.figure, value, rate.unitName, rate.aim, Better::kHigher);
   }
 
