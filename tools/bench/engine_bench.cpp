@@ -149,8 +149,7 @@ void MeasureUpdates() {
   PrintFigure("busy table: update and draw list, p99", Percentile(samples, 99), "ms", 1);
 }
 
-void MeasureFrames() {
-  const Output output;
+void MeasureFrames(const Output& output) {
   const auto finish = [&] { output.Finish(); };
   BusyStage busy;
   SdlTarget target(*output.renderer);
@@ -173,6 +172,26 @@ void MeasureFrames() {
   PrintFigure("busy table: paints rasterised again", renderer.Cache().RasterCount() - rastersAtFirst, "paints", 0);
 }
 
+// As a window draws it, stopping each frame's rasterising at its budget: the table fills in over the first frames.
+void MeasureWindowStart(const Output& output) {
+  static constexpr int kSettled = 10;
+  BusyStage busy;
+  SdlTarget target(*output.renderer);
+  Renderer renderer(target, kWindowRasterBudget);
+  double longest = 0;
+  int frames = 0;
+  for (int unchanged = 0; unchanged < kSettled; ++frames) {
+    const int before = renderer.Cache().RasterCount();
+    longest = std::max(longest, ProcessorMilliseconds([&] { renderer.Draw(busy.NextFrame()); }));
+    output.Finish();
+    SDL_RenderPresent(output.renderer.get());
+    unchanged = renderer.Cache().RasterCount() == before ? unchanged + 1 : 0;
+  }
+  fmt::print("busy table in a window: every paint is drawn after {} frames\n", frames - kSettled);
+  // The real scenes have their aim; here the longest is the background's raster, which no budget divides.
+  PrintFigure("busy table in a window: longest of the first frames", longest, "ms");
+}
+
 void MeasureDriver(const std::filesystem::path& home) {
   Driver driver({.home = home});
   driver.app.stage.scenes.Register("busy_game_scene", BuildBusyTable);
@@ -191,6 +210,8 @@ int main() {
   MeasureFirstFrame(home);
   MeasureUpdates();
   MeasureDriver(home);
-  MeasureFrames();
+  const Output output;
+  MeasureFrames(output);
+  MeasureWindowStart(output);
   std::filesystem::remove_all(home);
 }
