@@ -171,6 +171,7 @@ class ScenePlay {
 int main(int argc, char** argv) try {
   using namespace orlimar;
   const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());
+  // In a process that has drawn nothing yet, so that no pixels count as the driver's.
   if (argc == 1) MeasureMemory(home / "memory");
   ScenePlay play(home / "play");
   const std::vector<std::string> named(argv + 1, argv + argc);
