@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.hpp"
 
+#include <limits>
+
 #include "engine/render/hash.hpp"
 #include "engine/render/raster.hpp"
 
@@ -61,30 +63,26 @@ const Rendition* TextureCache::Find(const Paint& paint, Vec2 box, float scale) {
   }
   const bool rests = WasAskedLastFrame(Hash().Add(paint.Key(), box, std::lround(scale * 1e4f)).Value());
   const float width = box.x * scale;
-  if (spent > budget) return use(StandIn(entry, paint, box, width));
+  if (spent > budget) return use(StandIn(entry, paint, box, width, std::numeric_limits<float>::infinity()));
   if (rests || frame == 1) return use(Add(entry, paint, box, scale));
 
   bool outgrown = false;
-  Rendition* nearest = nullptr;
-  for (Rendition& rendition : entry.renditions) {
-    if (!CanStandIn(rendition, paint, box)) continue;
-    if (rendition.boxInUnits.x * rendition.scale * kMostEnlargement < width) {
-      outgrown = true;
-    } else if (!nearest || std::abs(rendition.box.x - width) < std::abs(nearest->box.x - width)) {
-      nearest = &rendition;
-    }
-  }
-  if (nearest) return use(nearest);
+  if (Rendition* nearest = StandIn(entry, paint, box, width, kMostEnlargement, &outgrown)) return use(nearest);
   // What grows from small is most likely on its way to its natural size.
   if (outgrown) scale = std::min(scale < density ? density : scale * kMostEnlargement, largestScale);
   return use(Add(entry, paint, box, scale));
 }
 
-Rendition* TextureCache::StandIn(Entry& entry, const Paint& paint, Vec2 box, float width) {
+Rendition* TextureCache::StandIn(Entry& entry, const Paint& paint, Vec2 box, float width, float mostEnlargement,
+                                 bool* outgrown) {
   Rendition* nearest = nullptr;
   for (Rendition& rendition : entry.renditions) {
     if (!CanStandIn(rendition, paint, box)) continue;
-    if (!nearest || std::abs(rendition.box.x - width) < std::abs(nearest->box.x - width)) nearest = &rendition;
+    if (rendition.boxInUnits.x * rendition.scale * mostEnlargement < width) {
+      if (outgrown) *outgrown = true;
+    } else if (!nearest || std::abs(rendition.box.x - width) < std::abs(nearest->box.x - width)) {
+      nearest = &rendition;
+    }
   }
   return nearest;
 }

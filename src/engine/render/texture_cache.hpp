@@ -50,8 +50,10 @@ class TextureCache {
 
   bool WasAskedLastFrame(std::uint64_t request);
   Rendition* Add(Entry& entry, const Paint& paint, Vec2 box, float scale);
-  // The rendition nearest in size that can stand in for the wanted one, or null.
-  static Rendition* StandIn(Entry& entry, const Paint& paint, Vec2 box, float width);
+  // The rendition nearest in size that can stand in for the wanted one, `width` pixels wide, without being enlarged
+  // more than `mostEnlargement` times; null if there is none. `outgrown` hears whether one was too small.
+  static Rendition* StandIn(Entry& entry, const Paint& paint, Vec2 box, float width, float mostEnlargement,
+                            bool* outgrown = nullptr);
   void DropUnusedFor(std::uint64_t frames);
 
   RenderTarget& target;
