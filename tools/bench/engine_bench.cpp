@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/driver.hpp"
+#include "bench/figures.hpp"
 #include "engine/host/sdl_target.hpp"
 #include "engine/host/window.hpp"
 #include "engine/render/raster.hpp"
@@ -44,16 +45,33 @@ void BuildBusyTable(Node& root) {
   }
 }
 
-double Milliseconds(const auto& work) {
-  const SystemClock stopwatch;
-  work();
-  return stopwatch.Elapsed() * 1000;
+// Without a display, SDL draws into a window that nobody sees.
+void PreferOffscreenVideo() {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
-double Percentile(std::vector<double> samples, int percent) {
-  std::ranges::sort(samples);
-  return samples[(samples.size() - 1) * percent / 100];
-}
+// A window of the canvas's size and its renderer, made as the app makes its own.
+struct Output {
+  Output() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    window.reset(SDL_CreateWindow("Benchmark", 0, 0, kCanvasSize.x, kCanvasSize.y, 0));
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer.get(), &info) != 0) throw std::runtime_error(SDL_GetError());
+    fmt::print("drawing with {} on {}\n", info.name, SDL_GetCurrentVideoDriver());
+  }
+
+  // Reading a pixel back waits until all that was asked for has been drawn.
+  void Finish() const {
+    const SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+
+  CHandle<SDL_Window, SDL_DestroyWindow> window;
+  CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
 
 struct BusyStage {
   BusyStage() { stage.scenes.LoadNow("table", BuildBusyTable); }
@@ -120,53 +138,58 @@ void MeasureFirstFrame(const std::filesystem::path& home) {
   DrawList frame;
   app.stage.BuildDrawList(frame);
   window.Show(frame);
-  fmt::print("first frame                 {:8.0f} ms        (aim: under 500)\n", beforeMain + clock.Elapsed() * 1000);
+  PrintFigure("first frame after starting", beforeMain + clock.Elapsed() * 1000, "ms", 500);
 }
 
 void MeasureUpdates() {
   BusyStage busy;
   std::vector<double> samples(kUpdatedFrames);
   for (double& sample : samples) sample = Milliseconds([&] { busy.NextFrame(); });
-  fmt::print("update and draw list, p99   {:8.3f} ms        (aim: under 1; median {:.3f})\n", Percentile(samples, 99),
-             Percentile(samples, 50));
+  fmt::print("busy table: update and draw list {:.3f} ms at the median\n", Percentile(samples, 50));
+  PrintFigure("busy table: update and draw list, p99", Percentile(samples, 99), "ms", 1);
 }
 
-void MeasureFrames(SDL_Renderer* output) {
-  // Reading a pixel back waits until all that was asked for has been drawn.
-  const auto finish = [output] {
-    const SDL_Rect one{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(output, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-  };
+void MeasureFrames(const Output& output) {
+  const auto finish = [&] { output.Finish(); };
   BusyStage busy;
-  SdlTarget target(*output);
+  SdlTarget target(*output.renderer);
   Renderer renderer(target);
-  PlainCopies plain(output);
+  PlainCopies plain(output.renderer.get());
   std::vector<double> ours, theirs;
   int rastersAtFirst = 0;
   for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
     ours.push_back(Milliseconds([&] { renderer.Draw(busy.NextFrame()), finish(); }));
     theirs.push_back(Milliseconds([&] { plain.Draw(busy.frame), finish(); }));
-    SDL_RenderPresent(output);
+    SDL_RenderPresent(output.renderer.get());
     if (frame == 0) rastersAtFirst = renderer.Cache().RasterCount();
   }
-  fmt::print("first frame of the table    {:8.0f} ms        ({} paints rasterised)\n", ours.front(), rastersAtFirst);
+  fmt::print("busy table: {} paints rasterised in the first frame\n", rastersAtFirst);
+  PrintFigure("busy table: first frame", ours.front(), "ms");
   for (auto* samples : {&ours, &theirs}) samples->erase(samples->begin(), samples->begin() + kWarmUpFrames);
-  fmt::print("whole frame / plain copies  {:8.2f}           (aim: at most 1.5; {:.2f} ms against {:.2f})\n",
-             Percentile(ours, 50) / Percentile(theirs, 50), Percentile(ours, 50), Percentile(theirs, 50));
-  fmt::print("paints rasterised again     {:8}           (aim: 0)\n", renderer.Cache().RasterCount() - rastersAtFirst);
+  fmt::print("busy table: a frame takes {:.2f} ms against {:.2f} for plain copies\n", Percentile(ours, 50),
+             Percentile(theirs, 50));
+  PrintFigure("busy table: frame against plain copies", Percentile(ours, 50) / Percentile(theirs, 50), "x", 1.5);
+  PrintFigure("busy table: paints rasterised again", renderer.Cache().RasterCount() - rastersAtFirst, "paints", 0);
 }
 
-void MeasureFrames() {
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Init(SDL_INIT_VIDEO);
-  const CHandle<SDL_Window, SDL_DestroyWindow> window(
-      SDL_CreateWindow("Benchmark", 0, 0, kCanvasSize.x, kCanvasSize.y, 0));
-  const CHandle<SDL_Renderer, SDL_DestroyRenderer> output(SDL_CreateRenderer(window.get(), -1, 0));
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(output.get(), &info) != 0) throw std::runtime_error(SDL_GetError());
-  fmt::print("drawing with {} on {}\n", info.name, SDL_GetCurrentVideoDriver());
-  MeasureFrames(output.get());
+// As a window draws it, stopping each frame's rasterising at its budget: the table fills in over the first frames.
+void MeasureWindowStart(const Output& output) {
+  static constexpr int kSettled = 10;
+  BusyStage busy;
+  SdlTarget target(*output.renderer);
+  Renderer renderer(target, kWindowRasterBudget);
+  double longest = 0;
+  int frames = 0;
+  for (int unchanged = 0; unchanged < kSettled; ++frames) {
+    const int before = renderer.Cache().RasterCount();
+    longest = std::max(longest, ProcessorMilliseconds([&] { renderer.Draw(busy.NextFrame()); }));
+    output.Finish();
+    SDL_RenderPresent(output.renderer.get());
+    unchanged = renderer.Cache().RasterCount() == before ? unchanged + 1 : 0;
+  }
+  fmt::print("busy table in a window: every paint is drawn after {} frames\n", frames - kSettled);
+  // The real scenes have their aim; here the longest is the background's raster, which no budget divides.
+  PrintFigure("busy table in a window: longest of the first frames", longest, "ms");
 }
 
 void MeasureDriver(const std::filesystem::path& home) {
@@ -174,7 +197,7 @@ void MeasureDriver(const std::filesystem::path& home) {
   driver.app.stage.scenes.Register("busy_game_scene", BuildBusyTable);
   driver.StartAt("busy_game_scene");
   const double taken = Milliseconds([&] { driver.Wait(kDrivenSeconds); }) / 1000;
-  fmt::print("driver, without drawing     {:8.0f} x real time (aim: at least 200)\n", kDrivenSeconds / taken);
+  PrintFigure("driver without drawing, busy table", kDrivenSeconds / taken, "x real time", 200, Better::kHigher);
 }
 
 }  // namespace
@@ -182,11 +205,13 @@ void MeasureDriver(const std::filesystem::path& home) {
 
 int main() {
   using namespace orlimar;
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  PreferOffscreenVideo();
   const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());
   MeasureFirstFrame(home);
   MeasureUpdates();
   MeasureDriver(home);
-  MeasureFrames();
+  const Output output;
+  MeasureFrames(output);
+  MeasureWindowStart(output);
   std::filesystem::remove_all(home);
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmark_figures.hpp"
 #include "rules/deck.hpp"
 #include "rules/leads/arrangement.hpp"
 
@@ -40,4 +41,10 @@ BENCHMARK_CAPTURE(Arrangements, NineCard, kNineCard);
 }  // namespace
 }  // namespace orlimar
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  orlimar::FigureReporter reporter(
+      {{"Arrangements/Hazari", {"Hazari arrangements on one core", 1, "a second", 200'000}}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

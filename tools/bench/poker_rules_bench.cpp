@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/benchmark_figures.hpp"
 #include "rules/deck.hpp"
 #include "rules/poker/hand_value.hpp"
 
@@ -108,7 +109,9 @@ BENCHMARK(EverySevenCardHand)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  orlimar::FigureReporter reporter(
+      {{"RandomShowdownValues", {"seven-card hand values on one core", 1e6, "M a second", 50}}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "base/text.hpp"
+#include "bench/figures.hpp"
 #include "engine/audio/audio.hpp"
 #include "net/listener.hpp"
 #include "platform/voice/voice_client.hpp"
@@ -197,7 +198,8 @@ void MeasureThroughput(const ServerProcess& server) {
   fmt::print("bare echo: {:.0f} messages delivered a processor second\n", echo);
   for (const int size : {1, kRoomSeats}) {
     const double relay = RelayRate(server, size);
-    fmt::print("relay in rooms of {}: {:.0f}, which is {:.2f} of the echo (target 0.50)\n", size, relay, relay / echo);
+    fmt::print("relay in rooms of {}: {:.0f}\n", size, relay);
+    PrintFigure(fmt::format("rooms of {}: relay against the bare echo", size), relay / echo, "x", 0.5, Better::kHigher);
   }
 }
 
@@ -232,11 +234,9 @@ void MeasurePlay(const ServerProcess& server, int roomCount) {
   static constexpr double kSeconds = 60;
   const double start = server.ProcessorSeconds();
   crowd.RunFor(kSeconds);
-  fmt::print(
-      "{} rooms of four, {} deals judged, server {:.0f}% busy: a hand is relayed in {:.2f} ms at the median, "
-      "{:.2f} ms at the 99th percentile (target 20)\n",
-      roomCount, deals, 100 * (server.ProcessorSeconds() - start) / kSeconds, Milliseconds(delays, 0.5),
-      Milliseconds(delays, 0.99));
+  fmt::print("{} rooms of four, {} deals judged, server {:.0f}% busy: a hand is relayed in {:.2f} ms at the median\n",
+             roomCount, deals, 100 * (server.ProcessorSeconds() - start) / kSeconds, Milliseconds(delays, 0.5));
+  PrintFigure(fmt::format("{} rooms: a hand relayed, p99", roomCount), Milliseconds(delays, 0.99), "ms", 20);
 }
 
 // An app that talks: like the real one, it looks at its links and its sound once a frame.
@@ -279,10 +279,9 @@ void MeasureVoice(const ServerProcess& server) {
     }
   });
   crowd.RunFor(11);
-  fmt::print(
-      "voice, microphone to speaker without the sound card: {:.0f} ms at the median, {:.0f} ms at worst of {} "
-      "beeps (target 150)\n",
-      Milliseconds(delays, 0.5), Milliseconds(delays, 1), delays.size());
+  fmt::print("voice, microphone to speaker without the sound card: {:.0f} ms at the median of {} beeps\n",
+             Milliseconds(delays, 0.5), delays.size());
+  PrintFigure("voice: microphone to speaker, at worst", Milliseconds(delays, 1), "ms", 150);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "base/crypto.hpp"
+#include "bench/figures.hpp"
 #include "net/connector.hpp"
 #include "net/listener.hpp"
 #include "protocol/backend/envelope.hpp"
@@ -153,8 +154,8 @@ void MeasureMemory() {
     const double before = run.ResidentKilobytes();
     run.Gather(count);
     if (withPresence) run.JoinPresence();
-    fmt::print("{} players logged in{}: {:.1f} kB each (target 16)\n", count, withPresence ? " and in presence" : "",
-               (run.ResidentKilobytes() - before) / count);
+    PrintFigure(fmt::format("server memory, {} players logged in{}", count, withPresence ? " and in presence" : ""),
+                (run.ResidentKilobytes() - before) / count, "kB a player", 16);
   }
 }
 
@@ -165,7 +166,9 @@ void MeasureLogins(Run& run, int accounts) {
   const Pace known = run.Rate([&](Player& one, auto next) {
     one.Ask(LoginWithCustomId{DeviceOf(random.Range(0, accounts)), false}, next);
   });
-  fmt::print("logins to new accounts: {}; to known ones: {} (target 2000)\n", fresh.Text(), known.Text());
+  fmt::print("logins to new accounts: {}; to known ones: {}\n", fresh.Text(), known.Text());
+  PrintFigure("server: logins to new accounts", fresh.real, "a second", 2000, Better::kHigher);
+  PrintFigure("server: logins to known accounts", known.real, "a second", 2000, Better::kHigher);
 }
 
 double SingleCommitRate(const std::filesystem::path& file) {
@@ -183,13 +186,14 @@ void MeasureChanges(Run& run, const TempFolder& folder) {
     const std::string id = fmt::format("{:09x}{}", ToUnixTime(run.clock.Now()), ToHex(SecretBytes(12)));
     player.Ask(AddCurrency{kCoins, 1}, next, id);
   });
-  fmt::print("durable coin changes from {} clients: {}, {:.2f} times the {:.0f} single commits (target 2)\n",
-             run.players.size(), changes.Text(), changes.real / single, single);
+  fmt::print("durable coin changes from {} clients: {}, against {:.0f} single commits\n", run.players.size(),
+             changes.Text(), single);
+  PrintFigure("server: durable coin changes against single commits", changes.real / single, "x", 2, Better::kHigher);
 }
 
 // Each player asks once, and nobody else meanwhile.
 template <typename Call>
-void MeasureDelay(Run& run, const char* what, const Call& call) {
+void MeasureDelay(Run& run, const std::string& what, const Call& call) {
   std::vector<double> delays;
   const double used = run.ProcessorSeconds();
   for (Player& player : run.players) {
@@ -198,9 +202,9 @@ void MeasureDelay(Run& run, const char* what, const Call& call) {
     run.Until([&] { return !player.answered; });
   }
   std::ranges::sort(delays);
-  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms at the 99th percentile, {:.2f} ms of processor time (target 10)\n",
-             what, delays[delays.size() / 2], delays[delays.size() * 99 / 100],
+  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms of processor time\n", what, delays[delays.size() / 2],
              1000 * (run.ProcessorSeconds() - used) / delays.size());
+  PrintFigure(fmt::format("server: {}, p99", what), delays[delays.size() * 99 / 100], "ms", 10);
 }
 
 // Every other account has just its starting coins, as a great tie is the hard case for finding a position.
@@ -230,8 +234,9 @@ void MeasureAmong(int accounts) {
   Run run(folder.Path());
   fmt::print("with {} accounts, the server listens after {:.1f} s\n", accounts, sinceStart.Elapsed());
   run.Gather(kBusyClients);
-  MeasureDelay(run, "a leaderboard page", GetLeaderboard{kTotalCoins});
-  MeasureDelay(run, "a player's own position", GetLeaderboardAroundPlayer{kTotalCoins});
+  const std::string among = fmt::format(" among {}", accounts);
+  MeasureDelay(run, "a leaderboard page" + among, GetLeaderboard{kTotalCoins});
+  MeasureDelay(run, "a player's own position" + among, GetLeaderboardAroundPlayer{kTotalCoins});
   MeasureChanges(run, folder);
   MeasureLogins(run, accounts);
 }

@@ -94,7 +94,7 @@ struct Window::Parts {
   CHandle<SDL_Renderer, SDL_DestroyRenderer> output{Made(SDL_CreateRenderer(window.get(), -1, 0))};
   CHandle<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   SdlTarget target{*output};
-  std::optional<Renderer> renderer{target};
+  std::optional<Renderer> renderer{std::in_place, target, kWindowRasterBudget};
   SdlDesktop desktop;
 };
 
@@ -182,7 +182,7 @@ std::vector<WindowEvent> Window::TakeEvents(double seconds) {
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_RENDER_DEVICE_RESET) parts->renderer.emplace(parts->target);
+    if (event.type == SDL_RENDER_DEVICE_RESET) parts->renderer.emplace(parts->target, kWindowRasterBudget);
     if (std::optional<WindowEvent> translated = parts->Translate(event)) events.push_back(std::move(*translated));
   }
   return events;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <list>
 
 #include "base/log.hpp"
 #include "engine/render/art.hpp"
@@ -18,13 +19,29 @@ struct Source {
   std::function<void(cairo_t*)> paint;
 };
 
-Source OpenArt(const std::string& name) {
+// Reading a file costs as much as drawing it, and the same art is often drawn again soon at another size: as a panel
+// grows to rest, or a card flies across the table. A parsed file takes some twenty times its size, so few are kept.
+std::shared_ptr<RsvgHandle> Parse(const std::string& name) {
+  static constexpr std::size_t kKept = 32;
+  static std::list<std::pair<std::string, std::shared_ptr<RsvgHandle>>> recent;
+  if (const auto found = std::ranges::find(recent, name, &decltype(recent)::value_type::first); found != recent.end()) {
+    recent.splice(recent.begin(), recent, found);
+    return found->second;
+  }
   RsvgHandle* opened = ArtExists(name) ? rsvg_handle_new_from_file(ArtFile(name).c_str(), nullptr) : nullptr;
-  if (!opened) {
+  if (!opened) return nullptr;
+  recent.emplace_front(name, std::shared_ptr<RsvgHandle>(opened, g_object_unref));
+  if (recent.size() > kKept) recent.pop_back();
+  return recent.front().second;
+}
+
+Source OpenArt(const std::string& name) {
+  const std::shared_ptr<RsvgHandle> art = Parse(name);
+  if (!art) {
     LogError("The art \"{}\" is missing or damaged", name);
     return {};
   }
-  const std::shared_ptr<RsvgHandle> art(opened, g_object_unref);
+  RsvgHandle* opened = art.get();
   RsvgRectangle whole{};
   if (!rsvg_handle_get_intrinsic_size_in_pixels(opened, &whole.width, &whole.height)) {
     rsvg_handle_get_intrinsic_dimensions(opened, nullptr, nullptr, nullptr, nullptr, nullptr, &whole);

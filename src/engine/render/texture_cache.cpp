@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.hpp"
 
+#include <limits>
+
 #include "engine/render/hash.hpp"
 #include "engine/render/raster.hpp"
 
@@ -36,6 +38,7 @@ bool Rendition::IsSharpFor(Vec2 wantedBox, float wantedScale) const {
 
 void TextureCache::BeginFrame(float newDensity) {
   density = newDensity;
+  spent = 0;
   missedLastFrame.swap(missedThisFrame);
   missedThisFrame.clear();
   if (++frame % kFramesBetweenSweeps != 0) return;
@@ -59,23 +62,29 @@ const Rendition* TextureCache::Find(const Paint& paint, Vec2 box, float scale) {
     if (rendition.IsSharpFor(box, scale)) return use(&rendition);
   }
   const bool rests = WasAskedLastFrame(Hash().Add(paint.Key(), box, std::lround(scale * 1e4f)).Value());
+  const float width = box.x * scale;
+  if (spent > budget) return use(StandIn(entry, paint, box, width, std::numeric_limits<float>::infinity()));
   if (rests || frame == 1) return use(Add(entry, paint, box, scale));
 
   bool outgrown = false;
+  if (Rendition* nearest = StandIn(entry, paint, box, width, kMostEnlargement, &outgrown)) return use(nearest);
+  // What grows from small is most likely on its way to its natural size.
+  if (outgrown) scale = std::min(scale < density ? density : scale * kMostEnlargement, largestScale);
+  return use(Add(entry, paint, box, scale));
+}
+
+Rendition* TextureCache::StandIn(Entry& entry, const Paint& paint, Vec2 box, float width, float mostEnlargement,
+                                 bool* outgrown) {
   Rendition* nearest = nullptr;
-  const float width = box.x * scale;
   for (Rendition& rendition : entry.renditions) {
     if (!CanStandIn(rendition, paint, box)) continue;
-    if (rendition.boxInUnits.x * rendition.scale * kMostEnlargement < width) {
-      outgrown = true;
+    if (rendition.boxInUnits.x * rendition.scale * mostEnlargement < width) {
+      if (outgrown) *outgrown = true;
     } else if (!nearest || std::abs(rendition.box.x - width) < std::abs(nearest->box.x - width)) {
       nearest = &rendition;
     }
   }
-  if (nearest) return use(nearest);
-  // What grows from small is most likely on its way to its natural size.
-  if (outgrown) scale = std::min(scale < density ? density : scale * kMostEnlargement, largestScale);
-  return use(Add(entry, paint, box, scale));
+  return nearest;
 }
 
 bool TextureCache::WasAskedLastFrame(std::uint64_t request) {
@@ -85,11 +94,13 @@ bool TextureCache::WasAskedLastFrame(std::uint64_t request) {
 
 Rendition* TextureCache::Add(Entry& entry, const Paint& paint, Vec2 box, float scale) {
   ++rasterCount;
+  const double start = clock.Elapsed();
   const Raster raster = std::visit([&](const auto& kind) { return Rasterise(kind, box, scale); }, paint.GetContent());
   entry.blank = !raster.pixels;
   if (entry.blank) return nullptr;
   Rendition& rendition = entry.renditions.emplace_back(
       Rendition{target.Upload(raster), SizeOf(raster.pixels), raster.box, raster.boxAt, box, scale});
+  spent += clock.Elapsed() - start;
   bytes += BytesOf(rendition);
   return &rendition;
 }

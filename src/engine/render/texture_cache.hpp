@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/clock.hpp"
 #include "engine/render/paint.hpp"
 #include "engine/render/render_target.hpp"
 
@@ -23,9 +24,15 @@ struct Rendition {
 
 // Rasterises paints and keeps them until they have long been unused. While something changes size from frame to frame
 // it is served by a rendition of about that size; once it rests it gets one of its own.
+//
+// A frame stops rasterising once it has spent more than `budget` seconds on it, so that a panel full of new pictures
+// does not stall the window: what it has not reached is served by a rendition of another size, or shows a frame or two
+// later.
 class TextureCache {
  public:
-  explicit TextureCache(RenderTarget& target) : target(target) {}
+  static constexpr double kNoBudget = 1e9;
+
+  explicit TextureCache(RenderTarget& target, double budget = kNoBudget) : target(target), budget(budget) {}
 
   // `density` is the pixels to a unit of an unscaled node.
   void BeginFrame(float density);
@@ -43,9 +50,16 @@ class TextureCache {
 
   bool WasAskedLastFrame(std::uint64_t request);
   Rendition* Add(Entry& entry, const Paint& paint, Vec2 box, float scale);
+  // The rendition nearest in size that can stand in for the wanted one, `width` pixels wide, without being enlarged
+  // more than `mostEnlargement` times; null if there is none. `outgrown` hears whether one was too small.
+  static Rendition* StandIn(Entry& entry, const Paint& paint, Vec2 box, float width, float mostEnlargement,
+                            bool* outgrown = nullptr);
   void DropUnusedFor(std::uint64_t frames);
 
   RenderTarget& target;
+  const double budget;
+  SystemClock clock;
+  double spent = 0;  // this frame, on rasterising
   std::unordered_map<std::uint64_t, Entry> entries;
   std::vector<std::uint64_t> missedLastFrame;
   std::vector<std::uint64_t> missedThisFrame;

@@ -221,6 +221,46 @@ TEST_F(TextureCacheTest, MissingArtIsLookedForOnce) {
   EXPECT_EQ(renderer.Cache().Bytes(), 0u);
 }
 
+class CountingTarget final : public RenderTarget {
+ public:
+  Vec2 PixelSize() const override { return kCanvasSize; }
+  std::unique_ptr<Texture> Upload(const Raster&) override { return std::make_unique<Texture>(); }
+  void Clear(const Color&) override { patches = 0; }
+  void Draw(const Patch&) override { ++patches; }
+
+  int patches = 0;
+};
+
+// Past its budget a frame rasterises nothing more: what has pixels at another size is drawn with those, what has none
+// waits for a later frame.
+TEST(TextureCacheBudget, AFrameStopsRasterisingAtItsBudgetAndTheRestFollow) {
+  CountingTarget target;
+  Renderer renderer(target, 0);
+  const Paint card(PicturePaint{"cards/AS"});
+  std::vector<Paint> texts;
+  for (int i = 0; i < 4; ++i) texts.emplace_back(TextPaint{"Player " + std::to_string(i)});
+  DrawList list{.items = {{.paint = &card, .size = {110, 154}}}};
+  for (const Paint& text : texts) list.items.push_back({.paint = &text, .size = {200, 40}});
+
+  std::vector<std::pair<int, int>> rastersAndPatches;
+  for (int frame = 0; frame < 6; ++frame) {
+    const int before = renderer.Cache().RasterCount();
+    renderer.Draw(list);
+    rastersAndPatches.emplace_back(renderer.Cache().RasterCount() - before, target.patches);
+  }
+  using testing::Pair;
+  EXPECT_THAT(rastersAndPatches,
+              testing::ElementsAre(Pair(1, 1), Pair(1, 2), Pair(1, 3), Pair(1, 4), Pair(1, 5), Pair(0, 5)));
+
+  // The text, grown, takes the frame's rasterising; the card, grown too, is drawn from the pixels that it has.
+  list.items = {list.items[1], list.items[0]};
+  for (DrawItem& item : list.items) item.toCanvas = Affine::Of({0, 0}, 0, Vec2(2));
+  const int before = renderer.Cache().RasterCount();
+  renderer.Draw(list);
+  EXPECT_EQ(renderer.Cache().RasterCount() - before, 1);
+  EXPECT_EQ(target.patches, 2);
+}
+
 TEST(DecodeImage, ReadsAPngAndRefusesWhatIsTooLargeOrDamaged) {
   const TempFolder folder;
   const Paint plate(PlateStyle{.top = kRed, .bottom = kBlue});
