@@ -7,9 +7,9 @@ namespace orlimar::poker {
 
 Caption HandCaption(std::string_view english) {
   static constexpr std::array<std::pair<std::string_view, const char*>, 11> kBangla = {{
-      {"High Card", "হাই কার্ড"},
-      {"Pair", "পেয়ার"},
-      {"Two Pairs", "দুই পেয়ার"},
+      {"High Card", "বড় তাস"},
+      {"Pair", "জোড়া"},
+      {"Two Pairs", "দুই জোড়া"},
       {"Three of a kind", "থ্রি অফ আ কাইন্ড"},
       {"Straight", "স্ট্রেইট"},
       {"Flush", "ফ্লাশ"},

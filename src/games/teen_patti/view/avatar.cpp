@@ -44,7 +44,7 @@ TeenPattieAvatarUI::TeenPattieAvatarUI(Node& node, SeatView& seat) : AvatarUI(no
 }
 
 void TeenPattieAvatarUI::SetBlindText(bool blind) {
-  seat.badge.Show(blind ? Caption{"Blind", "ব্লাইন্ড"} : Caption{"Seen", "দেখেছেন"},
+  seat.badge.Show(blind ? Caption{"Blind", "ব্লাইন্ড"} : Caption{"Seen", "সিন"},
                   blind ? theme::kBluePill : theme::kGreenPill);
 }
 

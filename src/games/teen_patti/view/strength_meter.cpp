@@ -18,7 +18,7 @@ Caption RankCaption(HandRank rank) {
     case HandRank::kTrail:
       return {english, "ট্রেইল"};
     case HandRank::kStraightFlush:
-      return {english, "পিওর সিকোয়েন্স"};
+      return {english, "স্ট্রেইট ফ্লাশ"};
     case HandRank::kRun:
       return {english, "রান"};
     case HandRank::kColor:
