@@ -81,7 +81,7 @@ Routine TeenPattieGame::StartWinningMovement(std::vector<int> winners) {
   co_await Seconds(kWinnerStep);
   for (int seat : winners) {
     const Caption rank = RankCaption(ui.playerList[seat]->Rank());
-    ui.messages.ShowAIPlayerMessage(seat, Caption{" wins the match holding {} card", " {} নিয়ে জিতলেন"}.With(rank));
+    ui.messages.ShowAIPlayerMessage(seat, Caption{" wins the match holding {} card", "{} নিয়ে জিতলেন"}.With(rank));
   }
   co_await Seconds(split ? kPauseBeforeSplit : 0);
   ui.pot.AnimateWinnerAmount(winners.front());
