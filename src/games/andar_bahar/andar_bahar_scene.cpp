@@ -45,7 +45,7 @@ void BuildAndarBaharScene(Node& root) {
   root.AddComponent<AndarBaharEventHelper>();
   auto& ui = root.AddComponent<AndarBaharUiManager>(view.felt);
   auto& cards = view.cards.AddComponent<AndarBaharCardPool>();
-  cards.dealing.Connect(ui, [&ui] { ui.SetGameNotification("Dealing Cards"); });
+  cards.dealing.Connect(ui, [&ui] { ui.SetGameNotification({"Dealing Cards", "তাস দেওয়া হচ্ছে"}); });
   auto& game = root.AddComponent<AndarBaharGame>(ui, AddBettors(root, view, ui));
   root.AddComponent<AndarBaharGameManager>(root.AddChild("DealerPool").AddComponent<DealerPool>(cards), game);
   root.AddComponent<AbsenceWatch>();

@@ -2,6 +2,7 @@
 
 #include "account/xp/xp_system.hpp"
 #include "games/andar_bahar/dealer/card_pool.hpp"
+#include "games/andar_bahar/view/side_look.hpp"
 #include "kit/feedback/table_sounds.hpp"
 
 namespace orlimar::andar_bahar {
@@ -47,7 +48,7 @@ void AndarBaharGame::PlayInitialCard() {
   Pool().PlayInitialCard([this] { FirstBiddingStart(); });
 }
 
-void AndarBaharGame::StartBetting(std::string announcement) {
+void AndarBaharGame::StartBetting(Caption announcement) {
   PlayTableSound(TableSound::CLIENT_TURN);
   ui.SetGameNotification(std::move(announcement));
   playerController.StartBiddingTimerForAllPlayer(numberofActivePlayer, kBettingSeconds);
@@ -66,7 +67,8 @@ void AndarBaharGame::WinCheck() { StartRoutine(WinShowDelay(Pool().AndarWin()));
 Routine AndarBaharGame::WinShowDelay(bool andarWin) {
   XP_System::Instance()->Add_XP(kXpPerRound);
   PlayTableSound(TableSound::PER_HAND_WIN_SOUND);
-  ui.SetGameNotification(andarWin ? "Andar Wins" : "Bahar Wins");
+  ui.SetGameNotification(
+      Caption{"{} Wins", "{} জিতেছে"}.With(kSideLooks[andarWin ? Side::kAndar : Side::kBahar].Title()));
   andarWin ? ui.AndarGlow() : ui.BaharGlow();
   co_await Seconds(kBeforePayout);
   playerController.WinCheckForAllPlayer(andarWin ? Side::kAndar : Side::kBahar, [this] { StartOfNextRound(); });

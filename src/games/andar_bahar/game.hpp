@@ -16,14 +16,14 @@ class AndarBaharGame : public Component {
 
  private:
   void PlayInitialCard();
-  void FirstBiddingStart() { StartBetting("First Bet"); }
+  void FirstBiddingStart() { StartBetting({"First Bet", "প্রথম বাজি"}); }
   void PlaySecondFirstTwoCards();
-  void FinalBiddingStart() { StartBetting("Final Bet"); }
+  void FinalBiddingStart() { StartBetting({"Final Bet", "শেষ বাজি"}); }
   void PlayFinalCards();
   void WinCheck();
   void StartOfNextRound();
 
-  void StartBetting(std::string announcement);
+  void StartBetting(Caption announcement);
   Routine WinShowDelay(bool andarWin);
   void GenerateNewBotProfile();
   CardPool& Pool() const { return *dealer->cardPool; }

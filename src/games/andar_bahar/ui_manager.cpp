@@ -40,15 +40,16 @@ void AndarBaharUiManager::GameStartTimerStart() {
 Routine AndarBaharUiManager::GameStartTimer() {
   view.countdown.SetActive(true);
   for (int left = gameStartCountDown; left >= 0; --left) {
-    view.gameStartTimerText.SetText(left > 0 ? fmt::format("Game will start in {}", left) : "Starting game");
+    SetCaption(view.gameStartTimerText, left > 0 ? Caption{"Game will start in {}", "{} সেকেন্ডে খেলা শুরু"}.With(left)
+                                                 : Caption{"Starting game", "খেলা শুরু হচ্ছে"});
     co_await Seconds(1);
   }
   view.countdown.SetActive(false);
   countdownEnded.Raise();
 }
 
-void AndarBaharUiManager::SetGameNotification(std::string notification) {
-  view.gameNotificationText.SetText(std::move(notification));
+void AndarBaharUiManager::SetGameNotification(Caption notification) {
+  SetCaption(view.gameNotificationText, std::move(notification));
   // The fade-out of an earlier message would cut this one short.
   gamenotificationTween.Kill();
   gamenotificationTween = Sequence(*this)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/andar_bahar/view/table_view.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::andar_bahar {
 
@@ -11,7 +12,7 @@ class AndarBaharUiManager : public Singleton<AndarBaharUiManager> {
 
   // Also sends a person who cannot afford a bet to the lobby.
   void GameStartTimerStart();
-  void SetGameNotification(std::string notification);
+  void SetGameNotification(Caption notification);
 
   void AndarGlow() { ShowGlows(Side::kAndar); }
   void BaharGlow() { ShowGlows(Side::kBahar); }

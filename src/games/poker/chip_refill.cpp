@@ -40,7 +40,7 @@ void ChipRefill::RewardedVideoAdResult(bool complete) { complete ? OnRefillButto
 Routine ChipRefill::ReInitializeClient() {
   PokerPlayer& player = round.User(kOwnSeat);
   if (player.GetPlayerChipsValue() > 0) co_return;
-  round.ShowPlayerAction("Reinitializing Table for you");
+  round.ShowPlayerAction({"Reinitializing Table for you", "আপনার জন্য টেবিল আবার সাজানো হচ্ছে"});
   player.ReinitializePlayerAfterRefill(RefillPanel::kRefillChips);
   panel.HideRefillPanel();
   co_await Seconds(kPauseAfterRefill);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::poker {
 
@@ -9,11 +10,11 @@ class NotificationBar : public Component {
  public:
   explicit NotificationBar(Node& root);
 
-  void Notify(std::string value) {
+  void Notify(Caption value) {
     SetNotificationText(std::move(value));
     ShowNotificationBarAnimation();
   }
-  void SetNotificationText(std::string value) { text.SetText(std::move(value)); }
+  void SetNotificationText(Caption value) { SetCaption(text, std::move(value)); }
   void ShowNotificationBarAnimation();
   // Fades the bar away.
   void ResetBackValue_Invoke();

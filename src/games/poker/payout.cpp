@@ -124,7 +124,7 @@ Routine Payout::DisableTableCardsExcept(std::vector<int> cards) {
 
 Routine Payout::TakeAwayCards() {
   co_await Seconds(kCardsStay);
-  round.ShowPlayerAction("Taking away cards");
+  round.ShowPlayerAction({"Taking away cards", "তাস তুলে নেওয়া হচ্ছে"});
   midPool.TakeAwayPokerCards();
   co_await Seconds(kPauseAfterBoard);
   for (int seat = 0; seat < kSeatCount; ++seat) {

@@ -20,9 +20,10 @@ constexpr float kPauseAfterStreet = 1.5f;
 constexpr float kPauseAfterReveal = 3.5f;
 constexpr int kHandsPerAdvert = 2;
 
-const char* RevealNotice(PlayerGameState street) {
-  if (street == PlayerGameState::FLOP) return "Showing Flop cards";
-  return street == PlayerGameState::TURN ? "Showing Turn card" : "Showing River card";
+Caption RevealNotice(PlayerGameState street) {
+  if (street == PlayerGameState::FLOP) return {"Showing Flop cards", "ফ্লপের তাস খোলা হচ্ছে"};
+  return street == PlayerGameState::TURN ? Caption{"Showing Turn card", "টার্নের তাস খোলা হচ্ছে"}
+                                         : Caption{"Showing River card", "রিভারের তাস খোলা হচ্ছে"};
 }
 
 }  // namespace
@@ -57,10 +58,10 @@ void PokerGame::OnGameInitialized() {
 void PokerGame::InitializeNewGameCards() {
   RestAllPool();
   if (betting.Chips(kOwnSeat) == 0) {
-    notices.Notify("You have No chips Left");
+    notices.Notify({"You have No chips Left", "আপনার আর চিপস নেই"});
     refill.ShowRefillChipsPanel();
   } else if (betting.SeatsWithChips() < 2) {
-    notices.Notify("No opponent left with chips.");
+    notices.Notify({"No opponent left with chips.", "চিপস আছে এমন কেউ আর নেই।"});
     StartRoutine(ReinitializeWholeTable());
   } else {
     StartRoutine(PlayHand());
@@ -74,7 +75,7 @@ void PokerGame::RestAllPool() {
 
 Routine PokerGame::ReinitializeWholeTable() {
   co_await Seconds(kPauseAfterNotice);
-  notices.Notify("Reinitializing Table");
+  notices.Notify({"Reinitializing Table", "টেবিল আবার সাজানো হচ্ছে"});
   for (int seat = kOwnSeat + 1; seat < kSeatCount; ++seat) pokerRound.User(seat).ReinitializePlayer();
   betting.ReinitializeVariables();
   co_await Seconds(kPauseAfterNewStacks);
@@ -84,7 +85,7 @@ Routine PokerGame::ReinitializeWholeTable() {
 // As far as the first turn; the round's signals take it from there.
 Routine PokerGame::PlayHand() {
   SetTableInitialization();
-  notices.Notify("New Hand Stared");
+  notices.Notify({"New Hand Stared", "নতুন দান শুরু"});
   co_await Seconds(kPauseAfterNotice);
   co_await ShowWaitForPlayers();
   StartDealing();
@@ -104,10 +105,10 @@ Routine PokerGame::ShowWaitForPlayers() {
   ++gameCount;
   notices.ShowNotificationBarAnimation();
   for (int left = kCountdownFrom; left > 0; --left) {
-    notices.SetNotificationText(fmt::format("Staring game in {}s", left));
+    notices.SetNotificationText(Caption{"Staring game in {}s", "{} সেকেন্ডে খেলা শুরু"}.With(left));
     co_await Seconds(1);
   }
-  notices.Notify("Starting new hand!!");
+  notices.Notify({"Starting new hand!!", "নতুন দান শুরু হচ্ছে!"});
   co_await Seconds(kPauseBeforeBlinds);
 }
 
@@ -115,7 +116,7 @@ void PokerGame::StartDealing() {
   PotManager::Instance()->ResetPotAmount();
   for (const Blind& blind : betting.StartHand()) pokerRound.User(blind.seat).ShowBlind(blind);
   pokerRound.User(betting.Dealer()).visual.EnableDealerButton();
-  notices.Notify("Taking blinds and dealing Cards");
+  notices.Notify({"Taking blinds and dealing Cards", "ব্লাইন্ড নিয়ে তাস দেওয়া হচ্ছে"});
 }
 
 Routine PokerGame::DistributeCardsToPlayers() {

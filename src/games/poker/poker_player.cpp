@@ -4,6 +4,7 @@
 
 #include "account/coins/coin_system.hpp"
 #include "base/log.hpp"
+#include "games/poker/hand_names.hpp"
 #include "games/poker/pot_manager.hpp"
 #include "games/poker/ui_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
@@ -18,11 +19,14 @@ using enum PlayerActions;
 constexpr float kPreparationTime = 20;
 constexpr float kTickWarning = 3;
 
-std::string Announcement(const Move& move) {
-  if (move.action == CHECK) return "checked.";
-  if (move.action == FOLD) return "folded.";
-  const char* deed = move.action == CALL ? "called" : move.action == RAISE ? "raised" : "went all in for";
-  return fmt::format("{} ${}", deed, move.amount);
+// In English after the seat's name and verb, "Mitu has"; in Bangla after the name alone.
+Caption Announcement(const Move& move) {
+  if (move.action == CHECK) return {"checked.", "চেক করলেন।"};
+  if (move.action == FOLD) return {"folded.", "ফোল্ড করলেন।"};
+  const Caption deed = move.action == CALL    ? Caption{"called ${}", "কল করলেন ${}"}
+                       : move.action == RAISE ? Caption{"raised ${}", "রেইজ করলেন ${}"}
+                                              : Caption{"went all in for ${}", "অল ইন করলেন ${}"};
+  return deed.With(move.amount);
 }
 
 CustomAudioClip SoundOf(PlayerActions action) {
@@ -38,7 +42,8 @@ PokerPlayer::PokerPlayer(Node& node, PokerRound& round, PokerPlayerVisual& visua
 void PokerPlayer::Start() {
   startingStack = StartingStack(std::max(CoinSystem::Instance()->GetBalance(), 0));
   ReinitializePlayer();
-  playerName = IsClient() ? "You have" : visual.view.seat.nameText.Text() + " has";
+  playerName = IsClient() ? Caption{"You have", "আপনি"}
+                          : Caption{visual.view.seat.nameText.Text() + " has", visual.view.seat.nameText.Text()};
   if (!IsClient()) return;
   UIManager::Instance()->chosen.Connect(
       *this, [this](PlayerActions action, int amount) { action == RAISE ? PlayerRaise(amount) : Take(action); });
@@ -103,7 +108,7 @@ void PokerPlayer::Play(const Move& move) {
   OnActionButtonPressed();
   if (move.action != CHECK && move.action != FOLD) CalculateChipsAfterBet(move.paid);
   // Before the round goes on, since the last fold is followed by the winner's notice.
-  round.ShowPlayerAction(playerName + " " + Announcement(move));
+  round.ShowPlayerAction(Caption("{} {}").With(playerName, Announcement(move)));
   round.ProceedAfter(move);
   // After it, so that the check which closes a street is still seen.
   visual.ShowAction(move.action);
@@ -135,7 +140,8 @@ void PokerPlayer::AddChipsToPlayer(int value) {
 void PokerPlayer::ShowWinnerNotification(int value, const HandRank& hand) {
   LogDebug("Player {} Winning Board Cards --> {}", indexInPlayerPool, fmt::join(hand.winningBoardCardIndex, " --> "));
   LogDebug("Player {} Winning Player Cards --> {}", indexInPlayerPool, fmt::join(hand.winningPlayerCardIndex, " --> "));
-  round.ShowPlayerAction(fmt::format("{} won ${} with {}", playerName, value, hand.RankName));
+  round.ShowPlayerAction(
+      Caption{"{} won ${} with {}", "{} ${} জিতলেন, {} নিয়ে"}.With(playerName, value, HandCaption(hand.RankName)));
 }
 
 void PokerPlayer::ReinitializePlayerAfterRefill(int chips) {

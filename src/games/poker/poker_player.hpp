@@ -52,7 +52,7 @@ class PokerPlayer : public Player {
 
   PokerRound& round;
   Betting& betting;
-  std::string playerName;  // with its verb: "You have", "Mitu has"
+  Caption playerName;  // with its verb in English: "You have", "Mitu has"
   int startingStack = 0;
   float handPercentage = 0;
   RoutineHandle timerRoutine;

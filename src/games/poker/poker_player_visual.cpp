@@ -1,6 +1,7 @@
 #include "games/poker/poker_player_visual.hpp"
 
 #include "base/log.hpp"
+#include "games/poker/hand_names.hpp"
 #include "kit/feedback/table_sounds.hpp"
 
 namespace orlimar::poker {
@@ -73,13 +74,13 @@ void PokerPlayerVisual::ShowAction(PlayerActions action) {
   Badge& turnDetails = view.seat.badge;
   switch (action) {
     case PlayerActions::CHECK:
-      return turnDetails.Show("Check", theme::kBluePill);
+      return turnDetails.Show(Caption{"Check", "চেক"}, theme::kBluePill);
     case PlayerActions::CALL:
-      return turnDetails.Show("Call", theme::kGreenPill);
+      return turnDetails.Show(Caption{"Call", "কল"}, theme::kGreenPill);
     case PlayerActions::RAISE:
-      return turnDetails.Show("Raise", theme::kGoldPill);
+      return turnDetails.Show(Caption{"Raise", "রেইজ"}, theme::kGoldPill);
     case PlayerActions::ALLIN:
-      return turnDetails.Show("All In", theme::kRedPill);
+      return turnDetails.Show(Caption{"All In", "অল ইন"}, theme::kRedPill);
     case PlayerActions::FOLD:
       ShowFolded(true);
       DisablePlayerCards();
@@ -103,7 +104,7 @@ Routine PokerPlayerVisual::ShowWinner(HandRank hand, bool wasShown) {
   LogDebug("PokerBug - 3");
   if (wasShown) DisablePlayerCards(hand.winningPlayerCardIndex);
   LogDebug("PokerBug - 4");
-  view.winDetails.SetText(std::string(hand.RankName));
+  SetCaption(view.winDetails, HandCaption(hand.RankName));
   PlayTableSound(TableSound::MATCH_WIN);
   co_await Seconds(kWinnerShown);
   ShowWinEffect(false);

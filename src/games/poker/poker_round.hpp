@@ -17,7 +17,7 @@ class PokerRound : public Round {
   void ProcessPlayerAction() { Follow(betting.ProcessPlayerAction()); }
   // Goes on from a seat's action. A fold hands the turn on at once, and leaves the action labels standing.
   void ProceedAfter(const Move& move);
-  void ShowPlayerAction(std::string value) { notices.Notify(std::move(value)); }
+  void ShowPlayerAction(Caption value) { notices.Notify(std::move(value)); }
 
   PokerPlayer& User(int seat) const;
 

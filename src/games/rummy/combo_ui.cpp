@@ -1,6 +1,7 @@
 #include "games/rummy/combo_ui.hpp"
 
 #include "rules/rummy/meld.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::rummy {
 namespace {
@@ -34,36 +35,36 @@ void IndianRummyComboUI::ShowCombo(float x, int cardCount, ComboType type) {
   const PlateStyle& look = type == ComboType::NotCorrect ? kNotCorrect : PointsCount(type) ? kLifeNeeded : kValid;
   SetStyle(look);
   ComboNameText.SetColor(look == kLifeNeeded ? theme::kInkOnGold : kWhite);
-  ComboNameText.SetText(std::string(GetComboText(type)));
+  SetCaption(ComboNameText, GetComboText(type));
 
   const bool even = cardCount % 2 == 0;
   SetSize({static_cast<float>(cardCount + 1) * kWidthPerCard - (even ? kEvenNarrowing : 0), kHeight});
   SetPosition({x + (even ? kEvenShift : 0), Position().y});
 }
 
-std::string_view IndianRummyComboUI::GetComboText(ComboType type) {
+Caption IndianRummyComboUI::GetComboText(ComboType type) {
   using enum ComboType;
   switch (type) {
     case NotCorrect:
-      return "Not Correct";
+      return {"Not Correct", "সঠিক নয়"};
     case FirstLifeNeeded:
-      return "1st Life Needed";
+      return {"1st Life Needed", "১ম লাইফ দরকার"};
     case SecondLifeNeeded:
-      return "2nd Life Needed";
+      return {"2nd Life Needed", "২য় লাইফ দরকার"};
     case FirstLife:
-      return "1st Life";
+      return {"1st Life", "১ম লাইফ"};
     case SecondLife:
-      return "2nd Life";
+      return {"2nd Life", "২য় লাইফ"};
     case Set:
-      return "Set";
+      return {"Set", "সেট"};
     case ImpureSequence:
-      return "Impure Sequence";
+      return {"Impure Sequence", "মিশ্র সিকোয়েন্স"};
     case PureSequence:
-      return "Pure Sequence";
+      return {"Pure Sequence", "খাঁটি সিকোয়েন্স"};
     case None:
       break;
   }
-  return " ";
+  return Caption(" ");
 }
 
 ComboList::ComboList(Node& parent, std::string name) : Node(parent, std::move(name)) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/ui/widgets.hpp"
 #include "games/rummy/row_layout.hpp"
 #include "rules/rummy/hand.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::rummy {
 
@@ -15,7 +14,7 @@ class IndianRummyComboUI : public Plate {
 
   // `x` is that of the group's middle card, or of the right one of two. Fewer than three cards get no label.
   void ShowCombo(float x, int cardCount, ComboType type);
-  static std::string_view GetComboText(ComboType type);
+  static Caption GetComboText(ComboType type);
 
  private:
   Label& ComboNameText;

@@ -3,6 +3,7 @@
 #include "base/log.hpp"
 #include "games/rummy/stakes.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "services/language/caption.hpp"
 #include "services/scenes/scene_loader.hpp"
 
 namespace orlimar::rummy {
@@ -68,7 +69,8 @@ Routine IndianRummyUIManager::ShowScoreBoard(std::vector<IndianRummyPlayer*> pla
 }
 
 void IndianRummyUIManager::ShowVerdict(bool personWon) {
-  for (Label* label : {&view.winnerLostText, &view.title}) label->SetText(personWon ? "You Win" : "You Lost");
+  const Caption verdict = personWon ? Caption{"You Win", "আপনি জিতেছেন"} : Caption{"You Lost", "আপনি হেরেছেন"};
+  for (Label* label : {&view.winnerLostText, &view.title}) SetCaption(*label, verdict);
   view.rays.SetActive(personWon);
   for (Node* pile : {&table.closedPile, &table.openPile}) FadeTo(*pile, 0, kPopSeconds);
   PopIn(view.banner);

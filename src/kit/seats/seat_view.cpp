@@ -40,6 +40,12 @@ void Badge::Show(std::string text, const PlateStyle& look) {
   Show(look);
 }
 
+void Badge::Show(Caption text, const PlateStyle& look) {
+  if (IsActive() && text.Text() == label.Text() && look == Style()) return;
+  SetCaption(label, std::move(text));
+  Show(look);
+}
+
 void Badge::Show(const PlateStyle& look) {
   SetStyle(look);
   label.SetColor(look == theme::kGoldPill ? theme::kInkOnGold : kWhite);

@@ -3,6 +3,7 @@
 #include "engine/ui/particles.hpp"
 #include "engine/ui/widgets.hpp"
 #include "kit/seats/turn_ring.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar {
 
@@ -12,8 +13,9 @@ class Badge : public Plate {
   // It grows to the right of its place for 1, to the left for -1 and both ways for 0.
   Badge(Node& parent, std::string name, float growth = 0);
 
-  // Pops in, unless it says that already. For a text that follows the language, bind `label` and call Show(look).
+  // Pops in, unless it says that already. The caption's text follows the language.
   void Show(std::string text, const PlateStyle& look = theme::kBluePill);
+  void Show(Caption text, const PlateStyle& look);
   void Show(const PlateStyle& look);
   void Hide() { SetActive(false); }
 

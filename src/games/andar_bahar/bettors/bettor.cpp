@@ -4,10 +4,11 @@
 
 namespace orlimar::andar_bahar {
 
-void Bettor::PutDown(Bet bet, const std::string& who) {
+void Bettor::PutDown(Bet bet, const Caption& who) {
   stakes[bet.side] += bet.amount;
   playerVisual.OnBid(bet.side, stakes[bet.side]);
-  ui.SetGameNotification(fmt::format("{} bet {} on {}", who, bet.amount, kSideLooks[bet.side].name));
+  ui.SetGameNotification(
+      Caption{"{} bet {} on {}", "{} {} বাজি ধরলেন {}-এ"}.With(who, bet.amount, kSideLooks[bet.side].Title()));
 }
 
 void Bettor::WinCheck(Side winner, std::function<void()> nextRoundStart) {

@@ -22,7 +22,7 @@ class Bettor : public Component {
 
  protected:
   // Adds the bet to the stakes and announces it in that name.
-  void PutDown(Bet bet, const std::string& who);
+  void PutDown(Bet bet, const Caption& who);
   virtual Routine Win(Side winner, int totalWinningAmount);
 
   AndarBaharUiManager& ui;

@@ -5,7 +5,7 @@
 namespace orlimar::andar_bahar {
 
 void AndarBaharBotPlayer::BiddingTimerStart(Betting /*betting*/, float time) {
-  playerVisual.ShowHalfCircelText("Betting");
+  playerVisual.ShowHalfCircelText({"Betting", "বাজি ধরছে"});
   // The ring needs no action: the bettor answers before it ends.
   playerVisual.StartBiddingTimer(time, {});
   StartRoutine(Bid(time));
@@ -14,11 +14,11 @@ void AndarBaharBotPlayer::BiddingTimerStart(Betting /*betting*/, float time) {
 Routine AndarBaharBotPlayer::Bid(float maxTime) {
   co_await Seconds(DrawThinkingSeconds(maxTime, GetRandom()));
   if (const std::optional<Bet> bet = choices.NextBet(GetRandom())) {
-    PutDown(*bet, playerVisual.GetPlayerName());
-    playerVisual.ShowHalfCircelText(kSideLooks[bet->side].name, kSideLooks[bet->side].pill);
+    PutDown(*bet, Caption(playerVisual.GetPlayerName()));
+    playerVisual.ShowHalfCircelText(kSideLooks[bet->side].Title(), kSideLooks[bet->side].pill);
   } else {
-    ui.SetGameNotification(playerVisual.GetPlayerName() + " skip the bet");
-    playerVisual.ShowHalfCircelText("Skipped");
+    ui.SetGameNotification(Caption{"{} skip the bet", "{} বাজি ধরলেন না"}.With(playerVisual.GetPlayerName()));
+    playerVisual.ShowHalfCircelText({"Skipped", "বাদ দিলেন"});
   }
   playerVisual.StopBidingTimer();
   OnBidComplete.Raise();

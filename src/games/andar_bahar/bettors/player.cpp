@@ -53,7 +53,7 @@ void AndarBaharPlayer::OnBid(Side side) {
   PlayTableSound(TableSound::BUTTON_TAP);
   const Bet bet{side, slip.Amount(side)};
   if (!CanBet(Wallet().GetBalance(), bet.amount)) return ShowToast(kNotEnough);
-  PutDown(bet, "You");
+  PutDown(bet, {"You", "আপনি"});
   SaveBidDataForEvent(bet);
   Wallet().DeductCoins(bet.amount);
   EndBetting();
@@ -62,7 +62,7 @@ void AndarBaharPlayer::OnBid(Side side) {
 void AndarBaharPlayer::OnSkip() {
   PlayTableSound(TableSound::BUTTON_TAP);
   AndarBaharEventHelper::Instance()->SetBidTwoData(std::nullopt);
-  ui.SetGameNotification("You skip the bet");
+  ui.SetGameNotification({"You skip the bet", "আপনি বাজি ধরলেন না"});
   EndBetting();
 }
 

@@ -59,9 +59,9 @@ void AndarBaharPlayerVisual::ShowOccupied(bool occupied) {
   view.plusSign.SetActive(!occupied);
 }
 
-void AndarBaharPlayerVisual::ShowHalfCircelText(std::string text, const PlateStyle& look) {
+void AndarBaharPlayerVisual::ShowHalfCircelText(Caption text, const PlateStyle& look) {
   HideHalfCircelText();
-  view.halfCircelText.SetText(std::move(text));
+  SetCaption(view.halfCircelText, std::move(text));
   view.halfCircel.SetStyle(look);
   view.halfCircel.SetActive(true);
   MoveYTo(view.halfCircel, kLabelShown, kLabelSlideSeconds);

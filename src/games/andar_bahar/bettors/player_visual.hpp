@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/andar_bahar/view/bettor_view.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::andar_bahar {
 
@@ -35,7 +36,7 @@ class AndarBaharPlayerVisual : public Component {
   void StopBidingTimer() { view.seat.ring.Stop(); }
   // `stake` is all that the seat now has on that side.
   void OnBid(Side side, int stake) { view.chips[side].Show(stake); }
-  void ShowHalfCircelText(std::string text, const PlateStyle& look = theme::kPill);
+  void ShowHalfCircelText(Caption text, const PlateStyle& look = theme::kPill);
   void HideHalfCircelText();
 
   // The dealer matches the stake, and the whole goes to the seat.

@@ -8,35 +8,45 @@ constexpr float kBubbleSeconds = 3;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kPopFrom = 0.85f;
 
-std::string StakeWords(const Bettor& seat) {
-  if (seat.isBlind) return seat.isDouble ? " a Blind Double of " : " a Blind of ";
-  return seat.isDouble ? " a Chaal Double of " : " a Chaal  of ";
+// The seat's name, then the amount.
+Caption StakeWords(const Bettor& seat) {
+  if (seat.isBlind) {
+    return seat.isDouble ? Caption{"{} a Blind Double of {}", "{} ডাবল ব্লাইন্ড দিলেন {}"}
+                         : Caption{"{} a Blind of {}", "{} ব্লাইন্ড দিলেন {}"};
+  }
+  return seat.isDouble ? Caption{"{} a Chaal Double of {}", "{} ডাবল চাল দিলেন {}"}
+                       : Caption{"{} a Chaal  of {}", "{} চাল দিলেন {}"};
 }
 
 }  // namespace
 
-void TableMessages::ShowDealerTitleOnUI(int seat, const std::string& text) {
-  ActiveDealerTitle(seat == kNoSeat ? text : TitleName(seat) + " " + text);
+void TableMessages::ShowDealerTitleOnUI(int seat, const Caption& text) {
+  ActiveDealerTitle(seat == kNoSeat ? text : Caption("{} {}").With(TitleName(seat), text));
 }
 
 void TableMessages::ShowDealerTitleOnUI(int seat) {
   const Bettor& player = *ui.playerList.at(seat);
-  if (player.isPacked) return ActiveDealerTitle(TitleName(seat) + (seat == kPerson ? " are " : " is ") + " Packed ");
-  ActiveDealerTitle(TitleName(seat) + StakeWords(player) + std::to_string(player.call));
+  if (player.isPacked) {
+    const Caption packed =
+        seat == kPerson ? Caption{"{} are  Packed ", "{} প্যাক করলেন"} : Caption{"{} is  Packed ", "{} প্যাক করলেন"};
+    return ActiveDealerTitle(packed.With(TitleName(seat)));
+  }
+  ActiveDealerTitle(StakeWords(player).With(TitleName(seat), player.call));
 }
 
-void TableMessages::ActiveDealerTitle(std::string text) { Post(view.DealerTitle, std::move(text), kTitleSeconds); }
+void TableMessages::ActiveDealerTitle(Caption text) { Post(view.DealerTitle, std::move(text), kTitleSeconds); }
 
-void TableMessages::ShowAIPlayerMessage(int seat, const std::string& text) {
-  Post(view.places.at(seat).message, (seat == kPerson ? "CLIENT" : NameOf(seat)) + " " + text, kBubbleSeconds);
+void TableMessages::ShowAIPlayerMessage(int seat, const Caption& text) {
+  const Caption who = seat == kPerson ? Caption{"CLIENT", "আপনি"} : Caption(NameOf(seat));
+  Post(view.places.at(seat).message, Caption("{} {}").With(who, text), kBubbleSeconds);
 }
 
 const std::string& TableMessages::NameOf(int seat) const {
   return view.places.at(seat).avatarUi.node.GetComponent<TeenPattieAvatarVisual>()->GetName();
 }
 
-void TableMessages::Post(Notice notice, std::string text, float seconds) {
-  notice.text.SetText(std::move(text));
+void TableMessages::Post(Notice notice, Caption text, float seconds) {
+  SetCaption(notice.text, std::move(text));
   notice.plate.SetActive(true);
   Tween::KillAll(notice.plate);
   notice.plate.SetScale(kPopFrom);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/teen_patti/table_part.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::teen_patti {
 
@@ -10,17 +11,17 @@ class TableMessages : public TablePart {
   using TablePart::TablePart;
 
   // After the seat's name, or alone for kNoSeat.
-  void ShowDealerTitleOnUI(int seat, const std::string& text);
+  void ShowDealerTitleOnUI(int seat, const Caption& text);
   // Announces the seat's pack or last stake.
   void ShowDealerTitleOnUI(int seat);
-  void ShowAIPlayerMessage(int seat, const std::string& text);
+  void ShowAIPlayerMessage(int seat, const Caption& text);
   // Of a computer player.
   const std::string& NameOf(int seat) const;
 
  private:
-  void ActiveDealerTitle(std::string text);
-  std::string TitleName(int seat) const { return seat == kPerson ? "YOU" : NameOf(seat); }
-  void Post(Notice notice, std::string text, float seconds);
+  void ActiveDealerTitle(Caption text);
+  Caption TitleName(int seat) const { return seat == kPerson ? Caption{"YOU", "আপনি"} : Caption(NameOf(seat)); }
+  void Post(Notice notice, Caption text, float seconds);
 };
 
 }  // namespace orlimar::teen_patti

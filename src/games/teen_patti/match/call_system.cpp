@@ -47,7 +47,7 @@ void TeenPattieCallSystem::TimesUp() {
 
 bool TeenPattieCallSystem::IsAllHandCompleted() {
   if (ui.pot.TotalBidAmountInARound() < POT_LIMIT) return CheckAllPlayersPackState() < 2;
-  ui.messages.ShowDealerTitleOnUI(kNoSeat, "Pot limit has reached " + std::to_string(POT_LIMIT));
+  ui.messages.ShowDealerTitleOnUI(kNoSeat, Caption{"Pot limit has reached {}", "পট সীমা {} ছুঁয়েছে"}.With(POT_LIMIT));
   return true;
 }
 

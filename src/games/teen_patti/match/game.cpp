@@ -1,5 +1,6 @@
 #include "games/teen_patti/match/game.hpp"
 
+#include "games/teen_patti/view/strength_meter.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "services/adverts/ad_manager.hpp"
 
@@ -79,8 +80,8 @@ Routine TeenPattieGame::StartWinningMovement(std::vector<int> winners) {
   const bool split = winners.size() > 1;
   co_await Seconds(kWinnerStep);
   for (int seat : winners) {
-    const std::string rank(RankName(ui.playerList[seat]->Rank()));
-    ui.messages.ShowAIPlayerMessage(seat, " wins the match holding " + rank + " card");
+    const Caption rank = RankCaption(ui.playerList[seat]->Rank());
+    ui.messages.ShowAIPlayerMessage(seat, Caption{" wins the match holding {} card", "{} নিয়ে জিতলেন"}.With(rank));
   }
   co_await Seconds(split ? kPauseBeforeSplit : 0);
   ui.pot.AnimateWinnerAmount(winners.front());

@@ -39,7 +39,7 @@ Routine TeenPattieGameController::StartAgain() {
 }
 
 Routine TeenPattieGameController::Timer() {
-  ui.messages.ShowDealerTitleOnUI(kNoSeat, "Collecting Boot Money");
+  ui.messages.ShowDealerTitleOnUI(kNoSeat, {"Collecting Boot Money", "বুট নেওয়া হচ্ছে"});
   co_await Seconds(kPauseBeforeBoot);
   StartRoutine(CountDown());
   co_await TakingBootMoney();
@@ -48,7 +48,7 @@ Routine TeenPattieGameController::Timer() {
 Routine TeenPattieGameController::CountDown() {
   for (int left = kCountDownFrom; left >= 0; --left) {
     co_await Seconds(1);
-    ui.messages.ShowDealerTitleOnUI(kNoSeat, "Starting Game in " + std::to_string(left) + "s");
+    ui.messages.ShowDealerTitleOnUI(kNoSeat, Caption{"Starting Game in {}s", "{} সেকেন্ডে খেলা শুরু"}.With(left));
   }
 }
 

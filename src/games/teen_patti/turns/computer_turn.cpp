@@ -11,7 +11,7 @@ void ComputerTurn::Begin(int seat, Action callback) {
   Bettor& player = *ui.playerList.at(seat);
   DrawBlindOrSeen(player, GetRandom());
   player.playerChips = ToppedUpStack(player.playerChips, view.bidPanel.GetCurrentChaal());
-  view.places[seat].avatarUi.SetBlindText(player.isBlind ? "Blind" : "Seen");
+  view.places[seat].avatarUi.SetBlindText(player.isBlind);
   ui.seats.ShowAvatarLoad(seat);
   ui.seats.ResizePicOnCall(seat);
   const float delay = ThinkingSeconds(player.isBlind, isTvMatch && !hasWaitTime, GetRandom());
@@ -38,7 +38,8 @@ void ComputerTurn::Pack(int seat) {
   ui.playerList[seat]->isPacked = true;
   ui.seats.HideAvatarLoad(seat);
   ui.seats.PackedAvatar(seat);
-  if (TotalActivePlayer(ui.Hands()) > 2) ui.messages.ShowAIPlayerMessage(seat, "is observing the game");
+  if (TotalActivePlayer(ui.Hands()) > 2)
+    ui.messages.ShowAIPlayerMessage(seat, {"is observing the game", "খেলা দেখছেন"});
   PlayTableSound(TableSound::CARD_DEAL);
   EmojiVisual::Instance()->AiWinningReaction(seat + 1);
 }

@@ -68,7 +68,7 @@ void PersonTurn::OfferSideShow() {
   const Turn turn = ui.TurnOf(kPerson);
   const bool isShow = IsShow(TotalActivePlayer(ui.Hands()));
   const bool offered = isShow || (!turn.isBlind && !turn.afterBlind);
-  view.bidPanel.SetTextOnSideShowBtn(isShow ? "SHOW" : "SIDE\nSHOW");
+  view.bidPanel.SetTextOnSideShowBtn(isShow ? Caption{"SHOW", "শো"} : Caption{"SIDE\nSHOW", "সাইড\nশো"});
   view.bidPanel.SetSideShowBtnState(offered);
   view.bidPanel.SetDummyBtn(!offered);
 }

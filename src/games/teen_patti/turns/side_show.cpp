@@ -29,15 +29,15 @@ void SideShow::Ask(int seat, float delay, Action callback) {
 }
 
 Routine SideShow::ShowCalled(int seat) {
-  ui.messages.ShowDealerTitleOnUI(seat, " called SHOW");
+  ui.messages.ShowDealerTitleOnUI(seat, {" called SHOW", "শো চাইলেন"});
   ui.seats.SetDefaultImageSizeCallEnd(seat);
   co_await Seconds(kPauseAfterShow);
   showdownDue.Raise();
 }
 
 Routine SideShow::SideShowing(int requester, int asked, float delay, Action callback) {
-  ui.messages.ShowDealerTitleOnUI(requester,
-                                  std::to_string(ui.playerList[requester]->call) + " requested for side show");
+  ui.messages.ShowDealerTitleOnUI(
+      requester, Caption{"{} requested for side show", "{} দিয়ে সাইড শো চাইলেন"}.With(ui.playerList[requester]->call));
   for (int seat : {requester, asked}) Highlight(seat, true);
 
   bool accepted = false;
@@ -53,7 +53,8 @@ Routine SideShow::SideShowing(int requester, int asked, float delay, Action call
     for (int seat : {requester, asked}) ui.seats.TurnCardsUp(seat);
     if (asked == kPerson) co_await Seconds(kCardsShownSeconds);
   }
-  accepted ? Compare(requester, asked) : ui.messages.ShowDealerTitleOnUI(asked, " rejected SideShow");
+  accepted ? Compare(requester, asked)
+           : ui.messages.ShowDealerTitleOnUI(asked, {" rejected SideShow", "সাইড শো নাকচ করলেন"});
   for (int seat : {requester, asked}) Highlight(seat, false);
   callback();
 }
@@ -61,7 +62,7 @@ Routine SideShow::SideShowing(int requester, int asked, float delay, Action call
 Routine SideShow::AwaitPersonAnswer(int requester) {
   const SideShowPanelView& panel = view.SideShowPanel;
   clientPlayerAccept = clientPressedTheButton = false;
-  panel.text.SetText(ui.messages.NameOf(requester) + " requested a side show");
+  SetCaption(panel.text, Caption{"{} requested a side show", "{} সাইড শো চাইছেন"}.With(ui.messages.NameOf(requester)));
   panel.timeText.SetText(std::to_string(kCountDownFrom + 1) + "s");
   for (Button* button : {&panel.accept, &panel.reject}) button->SetInteractable(true);
   panel.panel.SetActive(true);
@@ -86,7 +87,7 @@ void SideShow::Compare(int requester, int asked) {
   const int loser = won ? asked : requester;
   ui.playerList[loser]->isPacked = true;
   ui.seats.PackedAvatar(loser);
-  ui.messages.ShowDealerTitleOnUI(won ? requester : asked, " has won the side show");
+  ui.messages.ShowDealerTitleOnUI(won ? requester : asked, {" has won the side show", "সাইড শো জিতলেন"});
 }
 
 void SideShow::Highlight(int seat, bool on) {

@@ -43,8 +43,9 @@ TeenPattieAvatarUI::TeenPattieAvatarUI(Node& node, SeatView& seat) : AvatarUI(no
   seat.giftButton.OnClick(*this, [this] { OnTapGiftBtn(); });
 }
 
-void TeenPattieAvatarUI::SetBlindText(const std::string& text) {
-  seat.badge.Show(text, text == "Blind" ? theme::kBluePill : theme::kGreenPill);
+void TeenPattieAvatarUI::SetBlindText(bool blind) {
+  seat.badge.Show(blind ? Caption{"Blind", "ব্লাইন্ড"} : Caption{"Seen", "সিন"},
+                  blind ? theme::kBluePill : theme::kGreenPill);
 }
 
 RoutineHandle TeenPattieAvatarUI::DisableBlindTextDelay() {

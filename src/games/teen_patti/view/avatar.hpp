@@ -30,7 +30,7 @@ class TeenPattieAvatarUI : public AvatarUI {
   TeenPattieAvatarUI(Node& node, SeatView& seat);
 
   void SetEnableNameHolder(bool state) { seat.plate.SetActive(state); }
-  void SetBlindText(const std::string& text);
+  void SetBlindText(bool blind);
   void DisableBlindText() { seat.badge.Hide(); }
   RoutineHandle DisableBlindTextDelay();
   void SetDealerIcon() { seat.dealerMark.SetActive(true); }

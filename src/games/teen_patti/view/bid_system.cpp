@@ -27,7 +27,7 @@ TeenPattieBidSystem::TeenPattieBidSystem(Node& node)
       packBtn(AddButton(node, "pack", At(-296, 0, 160, 60), theme::kDanger, Caption{"PACK", "প্যাক"})),
       dummyBtn(AddPlaceholder(node)),
       sideShowBtn(Hidden(AddButton(node, "side_show", kSideShowPlace, TwoLines(theme::kSecondary)))),
-      showBtn(Hidden(AddButton(node, "show", kSideShowPlace, theme::kSecondary, "SHOW"))),
+      showBtn(Hidden(AddButton(node, "show", kSideShowPlace, theme::kSecondary, Caption{"SHOW", "শো"}))),
       minusBtn(AddIconButton(node, "minus", At(78, 0, 60, 60), "icons/minus", theme::kPlain)),
       confirmBtn(AddButton(node, "chaal", At(212, 0, 188, 60), TwoLines(theme::kPrimary))),
       plusBtn(AddIconButton(node, "plus", At(346, 0, 60, 60), "icons/plus", theme::kPlain)),
@@ -47,8 +47,11 @@ void TeenPattieBidSystem::SetBidButtons(bool state) {
 }
 
 void TeenPattieBidSystem::SetBidUI(int bid, const Bettor& clientPlayer) {
-  const std::string kind = clientPlayer.isDouble ? "DOUBLE\n" : clientPlayer.isBlind ? "BLIND\n" : "CHAAL\n";
-  confirmBtn.SetText(kind + (bid == 0 ? "Nil" : std::to_string(bid)));
+  const Caption kind = clientPlayer.isDouble  ? Caption{"DOUBLE", "ডাবল"}
+                       : clientPlayer.isBlind ? Caption{"BLIND", "ব্লাইন্ড"}
+                                              : Caption{"CHAAL", "চাল"};
+  const Caption amount = bid == 0 ? Caption{"Nil", "শূন্য"} : Caption(std::to_string(bid));
+  SetCaption(confirmBtn, Caption("{}\n{}").With(kind, amount));
 }
 
 void TeenPattieBidSystem::SetBidEditText(const std::string& text, int amount) {

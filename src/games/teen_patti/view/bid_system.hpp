@@ -3,6 +3,7 @@
 #include "engine/animator.hpp"
 #include "kit/panels/bid_panel.hpp"
 #include "rules/teen_patti/stakes.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::teen_patti {
 
@@ -24,7 +25,7 @@ class TeenPattieBidSystem : public Component {
   void SetShowBtnState(bool state) { showBtn.SetActive(state); }
   void SetSideShowBtnState(bool state) { sideShowBtn.SetActive(state); }
   void SetDummyBtn(bool state) { dummyBtn.SetActive(state); }
-  void SetTextOnSideShowBtn(std::string text) { sideShowBtn.SetText(std::move(text)); }
+  void SetTextOnSideShowBtn(Caption text) { SetCaption(sideShowBtn, std::move(text)); }
 
   // Each takes the place of the action before.
   void ApplyMinusBtn(Action action) { minusBtn.clicked.Rebind(*this, std::move(action)); }

@@ -12,6 +12,25 @@ Color BarColor(float share) {
 
 }  // namespace
 
+Caption RankCaption(HandRank rank) {
+  const std::string english(RankName(rank));
+  switch (rank) {
+    case HandRank::kTrail:
+      return {english, "ট্রেইল"};
+    case HandRank::kStraightFlush:
+      return {english, "স্ট্রেইট ফ্লাশ"};
+    case HandRank::kRun:
+      return {english, "রান"};
+    case HandRank::kColor:
+      return {english, "কালার"};
+    case HandRank::kPair:
+      return {english, "পেয়ার"};
+    case HandRank::kHighCard:
+      break;
+  }
+  return {english, "হাই কার্ড"};
+}
+
 StrengthMeter::StrengthMeter(Node& parent, std::string name)
     : Plate(parent, std::move(name), theme::kPlate),
       rankName(AddLabel(*this, "hand_rank", At(0, -22, kSize.x - 16, 24), theme::kAmount.Sized(18))) {
@@ -27,7 +46,7 @@ StrengthMeter::StrengthMeter(Node& parent, std::string name)
 
 void StrengthMeter::ShowCardStrength(HandRank rank) {
   SetActive(true);
-  rankName.SetText(std::string(RankName(rank)));
+  SetCaption(rankName, RankCaption(rank));
   for (int bar = 0; bar < static_cast<int>(rank) / kStrengthPerBar; ++bar)
     ShowCardStrengthOnUI(bar, kBarDelays.at(bar));
 }

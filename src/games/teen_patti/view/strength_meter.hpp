@@ -2,8 +2,12 @@
 
 #include "engine/ui/widgets.hpp"
 #include "rules/teen_patti/hand.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar::teen_patti {
+
+// The hand's name in the chosen language.
+Caption RankCaption(HandRank rank);
 
 // Eight rising bars, of which the person's hand lights one for each 100 of its strength. It is built hidden.
 class StrengthMeter : public Plate {
