@@ -1,7 +1,11 @@
+#include <sstream>
+
 #include "account/account_fixture.hpp"
 #include "account/coins/coin_bridge.hpp"
 #include "account/crypto_engine.hpp"
 #include "account/enciphered_store.hpp"
+#include "base/files.hpp"
+#include "platform/device/folders.hpp"
 #include "protocol/coin_pieces.hpp"
 
 namespace orlimar {
@@ -48,6 +52,32 @@ TEST_F(Coins, TheWalletStopsAtZeroSurvivesARestartAndStartsOverWhenDamaged) {
   StartScratch();
   EXPECT_EQ(driver->Coins(), 0);
   EXPECT_EQ(Stored(CoinSystem::CoinDataKey), "0");
+}
+
+TEST_F(Coins, APlaySessionReportsTheBalanceAtItsStartAndEnd) {
+  // The parameters of each line of the analytics that has that name.
+  const auto logged = [this](std::string_view name) {
+    std::istringstream lines(ReadFile(Use<Folders>().state / "analytics.jsonl").value_or(""));
+    std::vector<std::string> found;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(fmt::format(R"("name":"{}")", name)) == std::string::npos) continue;
+      found.push_back(line.substr(line.find(R"("parameters")")));
+    }
+    return found;
+  };
+  const auto coins = [](int amount) {
+    return testing::StartsWith(fmt::format(R"("parameters":{{"total_coin":{}}})", amount));
+  };
+
+  StartScratch();
+  Wallet().AddCoins(70, false);
+  Restart();
+  EXPECT_THAT(logged("game_session_start"), testing::ElementsAre(coins(2000)));
+  EXPECT_THAT(logged("game_session_end"), testing::ElementsAre(coins(2070)));
+
+  Prefs().SetString(CoinSystem::CoinDataKey, "damaged");
+  StartScratch();
+  EXPECT_THAT(logged("game_session_start"), testing::ElementsAre(coins(2000), coins(0)));
 }
 
 TEST_F(Coins, TheWalletSaturatesAndADeductionLeavesADebtAsItIs) {
