@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kPauseBeforeRise = 0.5f;
 constexpr float kCardGoesUpTime = 1;
+// The cards travel a little smaller than they lie in the row, which the slide brings them back to.
+constexpr float kDefaultCardScale = 0.85f;
 constexpr float kFirstCardStartPosition = -300;
 constexpr float kCardSpreadWhenFirstGiven = 50;
 constexpr float kSingleCardMovingTime = 0.35f;
@@ -21,7 +23,11 @@ void MoveUnlessHeld(const LeadHand& hand, const Handle<CardVisual>& view, Vec2 p
 
 Routine CardGoesUpAnimation(LeadHand& hand) {
   co_await Seconds(kPauseBeforeRise);
-  for (const auto& view : hand.RevealedCards) MoveUnlessHeld(hand, view, {0, hand.style.riseY}, kCardGoesUpTime);
+  for (const auto& view : hand.RevealedCards) {
+    if (view == hand.heldCard) continue;
+    view->ZoomTo(kDefaultCardScale, 0);
+    view->GlideTo({0, hand.style.riseY}, kCardGoesUpTime);
+  }
   co_await Seconds(kCardGoesUpTime);
 }
 

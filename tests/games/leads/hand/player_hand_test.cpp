@@ -50,7 +50,14 @@ class PlayerHandTest : public AppTest {
 
 TEST_F(PlayerHandTest, TheDealInWakesLabelsAndButtonsOnlyAtItsEnd) {
   Deal();
-  driver->Wait(3.7);
+  const auto scales = [&] {
+    std::vector<float> seen;
+    for (const auto& view : player->hand.RevealedCards) seen.push_back(view->Scale().x);
+    return seen;
+  };
+  driver->Wait(1);
+  EXPECT_THAT(scales(), testing::Each(testing::FloatEq(0.85f)));
+  driver->Wait(2.7);
   EXPECT_EQ(Labels(), "");
   EXPECT_FALSE(driver->CanTap("sort") || driver->Shows("play"));
   driver->Wait(0.2);
@@ -58,6 +65,7 @@ TEST_F(PlayerHandTest, TheDealInWakesLabelsAndButtonsOnlyAtItsEnd) {
   EXPECT_TRUE(driver->CanTap("sort") && driver->CanTap("play"));
   EXPECT_FALSE(driver->CanTap("group") || driver->CanTap("undo"));
   EXPECT_EQ(RowOnScreen(), kDealt);
+  EXPECT_THAT(scales(), testing::Each(testing::FloatEq(kOfflineHand.cardScale)));
 }
 
 TEST_F(PlayerHandTest, TapsDragsSortsAndUndoAllShow) {
