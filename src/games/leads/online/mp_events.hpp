@@ -40,6 +40,8 @@ class MpEvents : public Component {
   ParamPair MatchId() const { return {"matchId", uniqueGameId}; }
   ParamPair RealPlayerCount() const;
   void AddCardTexts(ParamPairs& params) const;
+  // The next dealt hand goes to the first slot again.
+  void RestartDealtSlots() { nextDealtSlot = 0; }
 
   // Adds "playerOne" to "playerFour", each followed by `suffix`.
   template <typename T>

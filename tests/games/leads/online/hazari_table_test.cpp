@@ -1,4 +1,5 @@
 #include "games/leads/online/hazari/hazari_simulator.hpp"
+#include "kit/cards/card_builder.hpp"
 #include "rules/leads/judging.hpp"
 #include "support/online_table_fixture.hpp"
 
@@ -40,6 +41,20 @@ TEST_F(OnlineHazariTest, ADealIsReplayedFromThePlayersOwnSide) {
   EXPECT_EQ(TextIn(Logged("hazari_round_start").at(0), "playerFourPlayingCards"), "");
   ASSERT_EQ(Logged("hazari_round_complete").size(), 1u);
   EXPECT_EQ(NumberIn(Logged("hazari_round_complete")[0], "playerTwoRoundPoint"), totals[1]);
+}
+
+TEST_F(OnlineHazariTest, EachRoundReportsItsOwnDealFromTheFirstSlot) {
+  SitDown(GameType::HAZARI);
+  driver->Until(5, "card:back");
+  auto& analytics = *driver->Get(scene::kHazariOnline).GetComponent<HazariMpEventHelper>();
+  analytics.GettingPlayerCardsValueInText({{CardType::CLUB, 2}});
+  analytics.RoundStartEvent();
+
+  const Cards dealt{{CardType::HEART, kAce}, {CardType::SPADE, 10}};
+  analytics.GettingPlayerCardsValueInText(dealt);
+  analytics.RoundStartEvent();
+  EXPECT_EQ(TextIn(Logged("hazari_round_start").back(), "playerOneCards"),
+            CardBuilder::CardValeInText(dealt[0]) + CardBuilder::CardValeInText(dealt[1]));
 }
 
 TEST_F(OnlineHazariTest, AnUndecidedHandIsSentWhenTimeIsUp) {

@@ -21,10 +21,11 @@ void HazariMpEventHelper::Start() {
   MatchStartEvent();
 }
 
-void HazariMpEventHelper::RoundStartEvent() const {
+void HazariMpEventHelper::RoundStartEvent() {
   ParamPairs params{MatchId(), {"roundCount", roundCounter}};
   AddCardTexts(params);
   LogEvent(ROUND_START, params);
+  RestartDealtSlots();
 }
 
 void HazariMpEventHelper::RoundEndEvent(const PerSeat<int>& totals) {

@@ -15,7 +15,8 @@ class HazariMpEventHelper : public MpEvents {
   explicit HazariMpEventHelper(Node& node);
 
   void MatchStartEvent() const { SendMatchStart(MATCH_START); }
-  void RoundStartEvent() const;
+  // Also starts the dealt hands of the next deal from the first slot.
+  void RoundStartEvent();
   // With the running totals.
   void RoundEndEvent(const PerSeat<int>& totals);
   // `ranking` lists the view positions from first to last, since ties go by seat number.
