@@ -136,9 +136,12 @@ TEST_F(Match, TheRecordReadsBackADamagedOneIsIgnoredAndARestartDeletesIt) {
   EXPECT_EQ(match->gameDatas, played);
 
   const auto& file = match->SessionDataLocation();
-  ASSERT_FALSE(WriteFileSafely(file, ReadFile(file)->substr(0, 9)));
-  EXPECT_FALSE(match->LoadGameData());
-  EXPECT_EQ(match->gameDatas, played);
+  const std::string whole = *ReadFile(file);
+  for (const std::string& damaged : {whole.substr(0, 9), std::string(1'000'000, '\x81')}) {
+    ASSERT_FALSE(WriteFileSafely(file, damaged));
+    EXPECT_FALSE(match->LoadGameData());
+    EXPECT_EQ(match->gameDatas, played);
+  }
 
   GameManager::Instance()->Restart();
   EXPECT_FALSE(IsSaved());

@@ -49,6 +49,13 @@ TEST(JsonHelper, ReadsAnArrayOfRecordsOrNothing) {
   EXPECT_EQ(records[0].Language, 1);
   EXPECT_FALSE(records[1].MusicOn);
   for (const char* bad : {"{}", "[3]", "[{}"}) EXPECT_FALSE(read(bad)) << bad;
+  EXPECT_FALSE(read(std::string(1'000'000, '[') + std::string(1'000'000, ']')));
+}
+
+TEST(Record, OneThatNestsTooDeeplyIsRefusedInEitherForm) {
+  const std::string nested = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+  EXPECT_FALSE(ReadRecord<GlobalSettingsData>(R"({"MusicOn":)" + nested + "}"));
+  EXPECT_FALSE(ReadRecord<GlobalSettingsData>(std::string(1'000'000, '\x81'), RecordFormat::kBinary));
 }
 
 class SoundTest : public SettingsTest {

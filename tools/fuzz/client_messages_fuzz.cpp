@@ -1,4 +1,5 @@
-// What the app reads from the server, and from other players through a room: the first byte picks the reader.
+// What the app reads from the server, and from other players through a room: the first byte, from '0', picks the
+// reader.
 #include <cstdint>
 #include <string_view>
 
@@ -46,7 +47,7 @@ void ReadRoomNotice(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 8) {
+  switch (static_cast<unsigned char>(data[0] - '0') % 8) {
     case 0:
       ReadBackend(text);
       break;

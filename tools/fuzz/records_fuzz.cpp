@@ -1,5 +1,5 @@
 // What the app keeps of a player beside its preferences, and the texts inside a profile or a push that name things.
-// The first byte picks the reader.
+// The first byte, from '0', picks the reader.
 #include <cstdint>
 #include <string_view>
 
@@ -35,7 +35,7 @@ void Decipher(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 7) {
+  switch (static_cast<unsigned char>(data[0] - '0') % 7) {
     case 0:
       ReadRecord<GlobalSettingsData>(text);
       break;

@@ -1,5 +1,5 @@
-// The files that the app and the server read back at a start, damaged in any way: the first byte picks the file, and
-// the rest is its content. Each reader must start from it, or refuse it with a StartError, and nothing else.
+// The files that the app and the server read back at a start, damaged in any way: the first byte, from '0', picks the
+// file, and the rest is its content. Each reader must start from it, or refuse it with a StartError, and nothing else.
 #include <cstdint>
 #include <string_view>
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (WriteFileSafely(folder / name, content)) std::abort();
   };
   try {
-    switch (data[0] % 9) {
+    switch (static_cast<unsigned char>(data[0] - '0') % 9) {
       case 0:
         place(Preferences::kFileName), ReadPreferences(folder.Path());
         break;

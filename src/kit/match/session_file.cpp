@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/stored_json.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -42,10 +44,10 @@ std::string EncodeGames(const std::vector<GameData>& games) {
 
 std::optional<std::vector<GameData>> DecodeGames(std::string_view bytes) {
   try {
-    const Json list = Json::from_cbor(bytes);
-    if (!list.is_array()) return std::nullopt;
+    const std::optional<Json> list = ReadStoredCbor(bytes);
+    if (!list || !list->is_array()) return std::nullopt;
     std::vector<GameData> games;
-    for (const Json& record : list) games.push_back(FromJson(record));
+    for (const Json& record : *list) games.push_back(FromJson(record));
     return games;
   } catch (const Json::exception&) {
     return std::nullopt;

@@ -1,0 +1,46 @@
+#include "base/stored_json.hpp"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+namespace orlimar {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string Cbor(const Json& document) {
+  std::string bytes;
+  Json::to_cbor(document, bytes);
+  return bytes;
+}
+
+TEST(StoredJson, ReadsWholeDocumentsThatNestNoDeeperThanTheBound) {
+  for (const auto& [text, readable] : std::vector<std::pair<std::string, bool>>{
+           {R"({"a":[1,"b",{"c":null}]})", true},
+           {Nested(kMaxStoredDepth), true},
+           {Nested(kMaxStoredDepth + 1), false},
+           {Nested(1'000'000), false},
+           {R"({"a":1)", false},
+           {"[1] [2]", false},
+           {"", false},
+       }) {
+    EXPECT_EQ(ReadStoredJson(text).has_value(), readable) << text.substr(0, 40);
+    if (readable) EXPECT_EQ(ReadStoredCbor(Cbor(Json::parse(text))), Json::parse(text));
+  }
+}
+
+TEST(StoredJson, RefusesCborThatIsDamagedOrNestsTooDeep) {
+  EXPECT_FALSE(ReadStoredCbor(Cbor(Json::parse(Nested(kMaxStoredDepth + 1)))));
+  // Each byte opens a list of one element, so that a megabyte of them once took a megabyte of stack frames.
+  EXPECT_FALSE(ReadStoredCbor(std::string(1'000'000, '\x81')));
+  const std::string whole = Cbor(Json{{"name", "Rumi"}, {"scores", {1, 2, 3}}});
+  EXPECT_FALSE(ReadStoredCbor(whole.substr(0, whole.size() - 1)));
+  EXPECT_FALSE(ReadStoredCbor(whole + '\0'));
+  EXPECT_FALSE(ReadStoredCbor("\xff"));
+}
+
+}  // namespace
+}  // namespace orlimar
