@@ -1,45 +1,18 @@
 // The app's room client against a server that says whatever the input says: each line is one notice, sent when the
 // link opens or when the client has sent something, and what is left over once the client has done its part.
 #include <cstdint>
-#include <deque>
 #include <string_view>
 
 #include "base/clock.hpp"
 #include "net/connector.hpp"
 #include "net/event_loop.hpp"
 #include "net/router.hpp"
-#include "net/service.hpp"
 #include "platform/rooms/room_client.hpp"
+#include "scripted_service.hpp"
 
 using namespace orlimar;
 
 namespace {
-
-class ScriptedRooms final : public Service {
- public:
-  std::deque<std::string> script;
-
-  bool Opened(Peer& peer, const Handshake&) override {
-    client = peer;
-    SendNext();
-    return true;
-  }
-  void Received(Peer&, const LinkMessage&) override { SendNext(); }
-  void Closed(Peer&) override {}
-
-  void SendRest() {
-    while (!script.empty() && client) SendNext();
-  }
-
- private:
-  void SendNext() {
-    if (script.empty() || !client) return;
-    client->Send(LinkMessage::Text(std::move(script.front())));
-    script.pop_front();
-  }
-
-  Handle<Peer> client;
-};
 
 class World {
  public:
@@ -50,11 +23,7 @@ class World {
   ~World() { router.Clear(); }
 
   void Play(std::string_view input) {
-    for (std::string_view rest = input; !rest.empty();) {
-      const std::size_t end = std::min(rest.find('\n'), rest.size());
-      service.script.emplace_back(rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    service.Load(input);
     RoomClient client(connector, clock, [] { return RoomEndpoint{kBuiltInAddress, {}}; });
     client.SetNickname("Rumi p1");
     client.Connect();
@@ -73,7 +42,6 @@ class World {
     Settle(client);
     client.Disconnect();
     Settle(client);
-    service.script.clear();
   }
 
  private:
@@ -90,7 +58,7 @@ class World {
   TaskQueue mainLoop;
   EventLoop loop{clock};
   Router router;
-  ScriptedRooms service;
+  ScriptedService service;
   Connector connector{mainLoop};
 };
 
