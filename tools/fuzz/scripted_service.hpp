@@ -10,14 +10,17 @@
 namespace orlimar {
 
 // The server's end of one link, which says what a fuzzer's input says: a line of it when the link opens and one
-// whenever the client has sent something, and on SendRest all that is left.
+// whenever the client has sent something, and on SendRest all that is left. A line that starts with # is sent as the
+// bytes after it.
 class ScriptedService final : public Service {
  public:
-  void Load(std::string_view input) {
+  // The lines of the input that start with `mark`, without it.
+  void Load(std::string_view input, std::string_view mark = "") {
     script.clear();
     for (std::string_view rest = input; !rest.empty();) {
       const std::size_t end = std::min(rest.find('\n'), rest.size());
-      script.emplace_back(rest.substr(0, end));
+      const std::string_view line = rest.substr(0, end);
+      if (line.starts_with(mark)) script.emplace_back(line.substr(mark.size()));
       rest.remove_prefix(std::min(end + 1, rest.size()));
     }
   }
@@ -37,7 +40,8 @@ class ScriptedService final : public Service {
  private:
   void SendNext() {
     if (script.empty() || !client) return;
-    client->Send(LinkMessage::Text(std::move(script.front())));
+    std::string& line = script.front();
+    client->Send(line.starts_with('#') ? LinkMessage::Binary(line.substr(1)) : LinkMessage::Text(std::move(line)));
     script.pop_front();
   }
 
