@@ -6,6 +6,7 @@
 #include "base/clock.hpp"
 #include "base/files.hpp"
 #include "base/start_error.hpp"
+#include "net/address.hpp"
 #include "platform/backend/change_journal.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device_identity.hpp"
