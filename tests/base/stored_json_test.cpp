@@ -36,6 +36,10 @@ TEST(StoredJson, RefusesCborThatIsDamagedOrNestsTooDeep) {
   EXPECT_FALSE(ReadStoredCbor(Cbor(Json::parse(Nested(kMaxStoredDepth + 1)))));
   // Each byte opens a list of one element, so that a megabyte of them once took a megabyte of stack frames.
   EXPECT_FALSE(ReadStoredCbor(std::string(1'000'000, '\x81')));
+  // A text in chunks whose chunks are themselves in chunks, which the library would follow down.
+  EXPECT_FALSE(ReadStoredCbor(std::string(1'000'000, '\x7f')));
+  EXPECT_EQ(ReadStoredCbor("\x7f\x61\x61\x61\x62\xff"), Json("ab"));
+  EXPECT_EQ(ReadStoredCbor("\x9f\x01\xbf\x61\x6b\x80\xff\xff"), Json::parse(R"([1,{"k":[]}])"));
   const std::string whole = Cbor(Json{{"name", "Rumi"}, {"scores", {1, 2, 3}}});
   EXPECT_FALSE(ReadStoredCbor(whole.substr(0, whole.size() - 1)));
   EXPECT_FALSE(ReadStoredCbor(whole + '\0'));

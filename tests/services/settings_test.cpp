@@ -55,7 +55,9 @@ TEST(JsonHelper, ReadsAnArrayOfRecordsOrNothing) {
 TEST(Record, OneThatNestsTooDeeplyIsRefusedInEitherForm) {
   const std::string nested = std::string(1'000'000, '[') + std::string(1'000'000, ']');
   EXPECT_FALSE(ReadRecord<GlobalSettingsData>(R"({"MusicOn":)" + nested + "}"));
-  EXPECT_FALSE(ReadRecord<GlobalSettingsData>(std::string(1'000'000, '\x81'), RecordFormat::kBinary));
+  for (const char nesting : {'\x81', '\x7f'}) {
+    EXPECT_FALSE(ReadRecord<GlobalSettingsData>(std::string(1'000'000, nesting), RecordFormat::kBinary));
+  }
 }
 
 class SoundTest : public SettingsTest {
