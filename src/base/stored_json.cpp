@@ -1,7 +1,10 @@
 #include "base/stored_json.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 namespace orlimar {
@@ -99,6 +102,25 @@ std::optional<Json> Read(std::string_view input, nlohmann::detail::input_format_
 }
 
 }  // namespace
+
+template <typename T>
+bool StoredNumberFits(const Json& value) {
+  using Limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<T>) {
+    const double number = value.is_number_float() ? value.get<double>() : 0;
+    return !std::isfinite(number) || std::abs(number) <= Limits::max();
+  } else {
+    if (value.is_number_unsigned()) return std::in_range<T>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::in_range<T>(value.get<std::int64_t>());
+    if (!value.is_number_float()) return true;
+    const double number = value.get<double>();
+    return number > static_cast<double>(Limits::min()) - 1 && number < static_cast<double>(Limits::max()) + 1;
+  }
+}
+
+template bool StoredNumberFits<int>(const Json& value);
+template bool StoredNumberFits<std::uint32_t>(const Json& value);
+template bool StoredNumberFits<float>(const Json& value);
 
 std::optional<Json> ReadStoredJson(std::string_view text) { return Read(text, Json::input_format_t::json); }
 

@@ -14,4 +14,10 @@ inline constexpr int kMaxStoredDepth = 16;
 std::optional<nlohmann::ordered_json> ReadStoredJson(std::string_view text);
 std::optional<nlohmann::ordered_json> ReadStoredCbor(std::string_view bytes);
 
+// Whether the library's conversion of a stored number to T gives that number, or the number without its fraction.
+// It casts whatever it finds, and a cast out of range is undefined. What is no number is left to the conversion to
+// refuse. For int, std::uint32_t and float.
+template <typename T>
+bool StoredNumberFits(const nlohmann::ordered_json& value);
+
 }  // namespace orlimar

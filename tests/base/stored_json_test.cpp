@@ -46,5 +46,26 @@ TEST(StoredJson, RefusesCborThatIsDamagedOrNestsTooDeep) {
   EXPECT_FALSE(ReadStoredCbor("\xff"));
 }
 
+TEST(StoredJson, ANumberFitsWhereTheConversionKeepsItsWholePart) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  for (const auto& [number, fitsInt] : std::vector<std::pair<Json, bool>>{{5, true},
+                                                                          {-2147483648, true},
+                                                                          {2147483647, true},
+                                                                          {2147483648U, false},
+                                                                          {-2147483649, false},
+                                                                          {-2147483648.9, true},
+                                                                          {2147483648.0, false},
+                                                                          {1e20, false},
+                                                                          {nan, false},
+                                                                          {"text", true}}) {
+    EXPECT_EQ(StoredNumberFits<int>(number), fitsInt) << number;
+  }
+  EXPECT_TRUE(StoredNumberFits<std::uint32_t>(4294967295U));
+  EXPECT_FALSE(StoredNumberFits<std::uint32_t>(-1));
+  EXPECT_FALSE(StoredNumberFits<std::uint32_t>(1e20));
+  for (const double number : {1e30, -1e30, infinity, nan}) EXPECT_TRUE(StoredNumberFits<float>(number)) << number;
+  for (const double number : {1e300, -1e39}) EXPECT_FALSE(StoredNumberFits<float>(number)) << number;
+}
+
 }  // namespace
 }  // namespace orlimar

@@ -23,6 +23,15 @@ Json ToJson(const GameData& game) {
   return record;
 }
 
+// The library writes a map with integer keys as a list of pairs.
+template <typename Value>
+bool PairsFit(const Json& pairs) {
+  if (!pairs.is_array()) return true;
+  return std::ranges::all_of(pairs, [](const Json& pair) {
+    return !pair.is_array() || pair.size() < 2 || (StoredNumberFits<int>(pair[0]) && StoredNumberFits<Value>(pair[1]));
+  });
+}
+
 GameData FromJson(const Json& record) {
   GameData game;
   record.at(kScores).get_to(game.scoreOfAllPlayers);
@@ -47,7 +56,13 @@ std::optional<std::vector<GameData>> DecodeGames(std::string_view bytes) {
     const std::optional<Json> list = ReadStoredCbor(bytes);
     if (!list || !list->is_array()) return std::nullopt;
     std::vector<GameData> games;
-    for (const Json& record : *list) games.push_back(FromJson(record));
+    for (const Json& record : *list) {
+      const bool fits = record.is_object() && PairsFit<int>(record.value(kScores, Json())) &&
+                        PairsFit<float>(record.value(kExtras, Json())) && PairsFit<int>(record.value(kNames, Json())) &&
+                        PairsFit<int>(record.value(kImages, Json()));
+      if (!fits) return std::nullopt;
+      games.push_back(FromJson(record));
+    }
     return games;
   } catch (const Json::exception&) {
     return std::nullopt;

@@ -25,6 +25,10 @@ void Restore(const Json& stored, Bytes& bytes) {
   bytes.data.assign(stored.get_binary().begin(), stored.get_binary().end());
 }
 
+bool Fits(const Json& stored, const int*) { return StoredNumberFits<int>(stored); }
+bool Fits(const Json& stored, const float*) { return StoredNumberFits<float>(stored); }
+bool Fits(const Json&, const void*) { return true; }
+
 }  // namespace
 
 std::string WriteFields(const RecordFields& fields, RecordFormat format) {
@@ -44,7 +48,9 @@ bool ReadFields(std::string_view stored, const RecordFields& fields, RecordForma
     if (!object || !object->is_object()) return false;
     for (const RecordField& field : fields) {
       const auto member = object->find(std::string(field.name));
-      if (member != object->end()) std::visit([&](auto* value) { Restore(*member, *value); }, field.value);
+      if (member == object->end()) continue;
+      if (!std::visit([&](const auto* value) { return Fits(*member, value); }, field.value)) return false;
+      std::visit([&](auto* value) { Restore(*member, *value); }, field.value);
     }
     return true;
   } catch (const Json::exception&) {
