@@ -15,9 +15,13 @@ if(ORLIMAR_WERROR)
   add_compile_options(-Werror)
 endif()
 
-if(ORLIMAR_SANITIZE)
+if(ORLIMAR_SANITIZE OR ORLIMAR_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# Every library is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+if(ORLIMAR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # With these settings every checkout on a machine shares one cache. Huge pages save the compiler a tenth.

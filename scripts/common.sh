@@ -27,11 +27,11 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; without a target, what the preset builds.
 build() {
   local preset=$1
   shift
   install_packages
   cmake --preset "$preset" --log-level=WARNING
-  cmake --build --preset "$preset" --target "${@:-all}"
+  cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "base/files.hpp"
 #include "kit/match/game_manager.hpp"
 #include "services/profiles/game_profiles.hpp"
@@ -136,9 +138,19 @@ TEST_F(Match, TheRecordReadsBackADamagedOneIsIgnoredAndARestartDeletesIt) {
   EXPECT_EQ(match->gameDatas, played);
 
   const auto& file = match->SessionDataLocation();
-  ASSERT_FALSE(WriteFileSafely(file, ReadFile(file)->substr(0, 9)));
-  EXPECT_FALSE(match->LoadGameData());
-  EXPECT_EQ(match->gameDatas, played);
+  const std::string whole = *ReadFile(file);
+  // The last has a seat whose number is no integer that a seat can have.
+  const nlohmann::ordered_json game = {{"scoreOfAllPlayers", {{5e16, 1}}},
+                                       {"extraDataOfAllPlayers", nullptr},
+                                       {"nameOfAllPlayers", nlohmann::ordered_json::array()},
+                                       {"imageOfAllPlayers", nlohmann::ordered_json::array()}};
+  const std::vector<std::uint8_t> farSeat = nlohmann::ordered_json::to_cbor(nlohmann::ordered_json::array({game}));
+  for (const std::string& damaged :
+       {whole.substr(0, 9), std::string(1'000'000, '\x81'), std::string(farSeat.begin(), farSeat.end())}) {
+    ASSERT_FALSE(WriteFileSafely(file, damaged));
+    EXPECT_FALSE(match->LoadGameData());
+    EXPECT_EQ(match->gameDatas, played);
+  }
 
   GameManager::Instance()->Restart();
   EXPECT_FALSE(IsSaved());

@@ -211,9 +211,13 @@ TEST_F(DeviceTest, NotificationsOutliveARunAndShowOnceWhenDue) {
   notifications.CancelAll();
   Restart();
   EXPECT_TRUE(layer->notifications.Pending().empty());
-  ASSERT_FALSE(WriteFileSafely(folders.state / Notifications::kFileName, R"([{"id": 1}])"));
-  Restart();
-  EXPECT_TRUE(layer->notifications.Pending().empty());
+  // The second has a time that no clock can hold.
+  for (const char* damaged : {R"([{"id": 1}])", R"([{"id": 1, "channel": "reminders", "title": "", "text": "",
+                                                    "largeIcon": "", "due": 1e20}])"}) {
+    ASSERT_FALSE(WriteFileSafely(folders.state / Notifications::kFileName, damaged));
+    Restart();
+    EXPECT_TRUE(layer->notifications.Pending().empty()) << damaged;
+  }
 }
 
 TEST_F(DeviceTest, ADesktopNotificationPassesItsTextsAsPlainArguments) {

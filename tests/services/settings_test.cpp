@@ -49,6 +49,22 @@ TEST(JsonHelper, ReadsAnArrayOfRecordsOrNothing) {
   EXPECT_EQ(records[0].Language, 1);
   EXPECT_FALSE(records[1].MusicOn);
   for (const char* bad : {"{}", "[3]", "[{}"}) EXPECT_FALSE(read(bad)) << bad;
+  EXPECT_FALSE(read(std::string(1'000'000, '[') + std::string(1'000'000, ']')));
+}
+
+TEST(Record, ANumberThatItsFieldCannotHoldIsRefused) {
+  EXPECT_EQ(ReadRecord<GlobalSettingsData>(R"({"Language":2.5})")->Language, 2);
+  for (const char* stored : {R"({"Language":1e20})", R"({"Language":-3000000000})"}) {
+    EXPECT_FALSE(ReadRecord<GlobalSettingsData>(stored)) << stored;
+  }
+}
+
+TEST(Record, OneThatNestsTooDeeplyIsRefusedInEitherForm) {
+  const std::string nested = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+  EXPECT_FALSE(ReadRecord<GlobalSettingsData>(R"({"MusicOn":)" + nested + "}"));
+  for (const char nesting : {'\x81', '\x7f'}) {
+    EXPECT_FALSE(ReadRecord<GlobalSettingsData>(std::string(1'000'000, nesting), RecordFormat::kBinary));
+  }
 }
 
 class SoundTest : public SettingsTest {

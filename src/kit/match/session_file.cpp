@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/stored_json.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -19,6 +21,15 @@ Json ToJson(const GameData& game) {
   record[kNames] = game.nameOfAllPlayers;
   record[kImages] = game.imageOfAllPlayers;
   return record;
+}
+
+// The library writes a map with integer keys as a list of pairs.
+template <typename Value>
+bool PairsFit(const Json& pairs) {
+  if (!pairs.is_array()) return true;
+  return std::ranges::all_of(pairs, [](const Json& pair) {
+    return !pair.is_array() || pair.size() < 2 || (StoredNumberFits<int>(pair[0]) && StoredNumberFits<Value>(pair[1]));
+  });
 }
 
 GameData FromJson(const Json& record) {
@@ -42,10 +53,16 @@ std::string EncodeGames(const std::vector<GameData>& games) {
 
 std::optional<std::vector<GameData>> DecodeGames(std::string_view bytes) {
   try {
-    const Json list = Json::from_cbor(bytes);
-    if (!list.is_array()) return std::nullopt;
+    const std::optional<Json> list = ReadStoredCbor(bytes);
+    if (!list || !list->is_array()) return std::nullopt;
     std::vector<GameData> games;
-    for (const Json& record : list) games.push_back(FromJson(record));
+    for (const Json& record : *list) {
+      const bool fits = record.is_object() && PairsFit<int>(record.value(kScores, Json())) &&
+                        PairsFit<float>(record.value(kExtras, Json())) && PairsFit<int>(record.value(kNames, Json())) &&
+                        PairsFit<int>(record.value(kImages, Json()));
+      if (!fits) return std::nullopt;
+      games.push_back(FromJson(record));
+    }
     return games;
   } catch (const Json::exception&) {
     return std::nullopt;

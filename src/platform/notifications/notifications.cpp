@@ -5,6 +5,7 @@
 
 #include "base/files.hpp"
 #include "base/log.hpp"
+#include "base/stored_json.hpp"
 
 namespace orlimar {
 
@@ -50,6 +51,9 @@ void Notifications::ShowDue() {
 
 void Notifications::Read() {
   for (const Json& entry : Json::parse(ReadFile(file).value_or("[]"))) {
+    if (!StoredNumberFits<int>(entry.at("id")) || !StoredNumberFits<std::uint32_t>(entry.at("due"))) {
+      throw Json::out_of_range::create(406, "a number is out of range", &entry);
+    }
     LocalNotification& notification = pending.emplace_back();
     entry.at("id").get_to(notification.id);
     entry.at("channel").get_to(notification.channel);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/stored_json.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -23,6 +25,10 @@ void Restore(const Json& stored, Bytes& bytes) {
   bytes.data.assign(stored.get_binary().begin(), stored.get_binary().end());
 }
 
+bool Fits(const Json& stored, const int*) { return StoredNumberFits<int>(stored); }
+bool Fits(const Json& stored, const float*) { return StoredNumberFits<float>(stored); }
+bool Fits(const Json&, const void*) { return true; }
+
 }  // namespace
 
 std::string WriteFields(const RecordFields& fields, RecordFormat format) {
@@ -38,11 +44,13 @@ std::string WriteFields(const RecordFields& fields, RecordFormat format) {
 
 bool ReadFields(std::string_view stored, const RecordFields& fields, RecordFormat format) {
   try {
-    const Json object = format == RecordFormat::kJson ? Json::parse(stored) : Json::from_cbor(stored);
-    if (!object.is_object()) return false;
+    const std::optional<Json> object = format == RecordFormat::kJson ? ReadStoredJson(stored) : ReadStoredCbor(stored);
+    if (!object || !object->is_object()) return false;
     for (const RecordField& field : fields) {
-      const auto member = object.find(std::string(field.name));
-      if (member != object.end()) std::visit([&](auto* value) { Restore(*member, *value); }, field.value);
+      const auto member = object->find(std::string(field.name));
+      if (member == object->end()) continue;
+      if (!std::visit([&](const auto* value) { return Fits(*member, value); }, field.value)) return false;
+      std::visit([&](auto* value) { Restore(*member, *value); }, field.value);
     }
     return true;
   } catch (const Json::exception&) {
@@ -51,10 +59,10 @@ bool ReadFields(std::string_view stored, const RecordFields& fields, RecordForma
 }
 
 std::optional<std::vector<std::string>> JsonHelper::Elements(std::string_view json) {
-  const Json array = Json::parse(json, nullptr, false);
-  if (!array.is_array()) return std::nullopt;
+  const std::optional<Json> array = ReadStoredJson(json);
+  if (!array || !array->is_array()) return std::nullopt;
   std::vector<std::string> elements;
-  for (const Json& element : array) elements.push_back(element.dump());
+  for (const Json& element : *array) elements.push_back(element.dump());
   return elements;
 }
 

@@ -24,7 +24,9 @@ TEST(Figures, AreCutOrRoundedAsEachPanelWantsThem) {
 TEST(SaveSystem, LoadsOnlyARecord) {
   const TempFolder folder;
   EXPECT_FALSE(SaveSystem::LoadPlayer(folder.Path()));
-  for (const auto& [bytes, isRecord] : {std::pair{"\xa0", true}, {"rubbish", false}}) {
+  const std::string nested(1'000'000, '\x81');
+  for (const auto& [bytes, isRecord] :
+       {std::pair<std::string, bool>{"\xa0", true}, {"rubbish", false}, {nested, false}}) {
     ASSERT_FALSE(WriteFileSafely(folder / SaveSystem::kFileName, bytes));
     EXPECT_EQ(SaveSystem::LoadPlayer(folder.Path()).has_value(), isRecord);
   }

@@ -4,6 +4,7 @@
 
 #include "base/files.hpp"
 #include "base/log.hpp"
+#include "base/stored_json.hpp"
 
 namespace orlimar {
 
@@ -13,8 +14,8 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const std::filesystem::path& da
     LogDebug("Save file not found");
     return std::nullopt;
   }
-  const auto record = nlohmann::json::from_cbor(*bytes, /*strict=*/true, /*allow_exceptions=*/false);
-  return record.is_object() ? std::optional(PlayerData{}) : std::nullopt;
+  const auto record = ReadStoredCbor(*bytes);
+  return record && record->is_object() ? std::optional(PlayerData{}) : std::nullopt;
 }
 
 }  // namespace orlimar

@@ -1,0 +1,71 @@
+// The app's backend client against a server that says whatever the input says: each line is one message, sent when
+// the link opens or when the client has sent something, and what is left over once the client has made its calls.
+#include <cstdint>
+#include <string_view>
+
+#include "base/clock.hpp"
+#include "net/connector.hpp"
+#include "net/event_loop.hpp"
+#include "net/router.hpp"
+#include "platform/backend/backend_client.hpp"
+#include "scripted_service.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace orlimar;
+using namespace orlimar::backend;
+
+namespace {
+
+class World {
+ public:
+  World() {
+    router.Mount(kBackendPath, service);
+    connector.UseBuiltIn(loop, router);
+  }
+  ~World() { router.Clear(); }
+
+  void Play(std::string_view input) {
+    service.Load(input);
+    const TempFolder data;
+    BackendClient client(clock, mainLoop, connector, kBuiltInAddress, data / "changes");
+    client.Call(LoginWithCustomId{"device"});
+    Settle(client);
+    client.Call(GetInventory());
+    client.Call(AddCurrency{kCoins, 50});
+    client.Call(GetProfile{.parts = {.displayName = true, .avatarUrl = true}});
+    client.Call(GetLeaderboard{"MonthlyWinCoinLeaderboard", 0, 10});
+    client.Call(AddOfflineCoinInServer{"abc"});
+    client.Call(GetRemoteConfig());
+    Settle(client);
+    service.SendRest();
+    Settle(client);
+    client.Call(GetFriends());
+    client.ForgetCredentials();
+    Settle(client);
+  }
+
+ private:
+  void Settle(BackendClient& client) {
+    for (int round = 0; round < 4; ++round) {
+      loop.Step();
+      mainLoop.RunAll();
+      clock.Advance(0.3);
+      client.Update();
+    }
+  }
+
+  ManualClock clock;
+  TaskQueue mainLoop;
+  EventLoop loop{clock};
+  Router router;
+  ScriptedService service;
+  Connector connector{mainLoop};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static World world;
+  world.Play({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
