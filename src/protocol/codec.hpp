@@ -16,10 +16,11 @@
 //     void Fields(auto& field) { field("name", name), field("seat", seat); }
 //   };
 //
-// A field is a bool, integer, enumeration (its number; the reader checks that it is a known one), floating-point
-// number, string, Value, another such struct, or a vector, array, optional, variant or string-keyed map of those. An
-// empty optional is left out, and a struct without data needs no Fields. A variant of structs with a kType travels as
-// {"type":...,"body":{...}}; any other variant as its bare value, read as the first alternative that fits.
+// A field is a bool, integer, enumeration (its number, which is not checked: whoever uses one must allow for a number
+// that names nothing), floating-point number, string, Value, another such struct, or a vector, array, optional, variant
+// or string-keyed map of those. An empty optional is left out, and a struct without data needs no Fields. A variant of
+// structs with a kType travels as {"type":...,"body":{...}}; any other variant as its bare value, read as the first
+// alternative that fits.
 namespace orlimar::wire {
 
 enum class Reading {
