@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/teen_patti/match/call_system.hpp"
 #include "games/teen_patti/ui_manager.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "support/app_fixture.hpp"
@@ -7,22 +8,26 @@
 namespace orlimar::teen_patti {
 namespace {
 
-// The table without its match: a test seats the players and hands out single turns.
+// The table without its match: a test seats the players and hands out single turns, or whole laps.
 class TeenPattiTurns : public AppTest {
  protected:
-  void SitDown(int coins = 60000) {
+  using Hands = std::array<const char*, kSeatCount>;
+  static constexpr Hands kHands = {"KS KH 4D", "2C 5D 9H", "3C 6D 10H", "7C 7D 7H", "AS QH 8D"};
+
+  void SitDown(int coins = 60000, const Hands& hands = kHands) {
     Node& root = StartScratch([](Node& scene) {
       TableView view = BuildTableView(scene);
       auto& ui = AddGroup(scene, "UIManager").AddComponent<TeenPattieUIManager>(std::move(view));
       scene.AddComponent<TeenPattiePlayerPool>(ui);
+      scene.AddChild("CallSystem").AddComponent<TeenPattieCallSystem>(ui);
     });
     driver->SetCoins(coins);
+    calls = root.Find("CallSystem")->GetComponent<TeenPattieCallSystem>();
     auto& pool = *root.GetComponent<TeenPattiePlayerPool>();
     pool.InitAllPlayers();
-    constexpr std::array kHands = {"KS KH 4D", "2C 5D 9H", "3C 6D 10H", "7C 7D 7H", "AS QH 8D"};
     for (Player* player : pool.GetPlayers()) {
       Ui().playerList.push_back(&dynamic_cast<TeenPattiePlayer&>(*player));
-      player->SetCards(ParseCards(kHands.at(player->indexInPlayerPool)));
+      player->SetCards(ParseCards(hands.at(player->indexInPlayerPool)));
       for (int pass = 0; pass < kHandSize; ++pass) Ui().playerList.back()->RevealingCard(pass);
     }
     Ui().stack.InitializedPlayerChipsAmount(StartingStack(coins));
@@ -44,8 +49,64 @@ class TeenPattiTurns : public AppTest {
   static TeenPattiePlayer& Seat(int seat) { return *Ui().playerList.at(seat); }
   static int PotAmount() { return Ui().pot.TotalBidAmountInARound(); }
 
+  // Starts the betting at `first`, a new lap after each, with the person staking a chaal at every turn. Answers the
+  // seats whose turns opened within `seconds`, and when each opened; `chaals` tells when the person staked.
+  std::vector<std::pair<int, double>> PlayLaps(int first, double seconds) {
+    calls->CallSystem_Index = first;
+    const std::vector<IPlayerCall*> seats(Ui().playerList.begin(), Ui().playerList.end());
+    nextLap = [this, seats] { calls->StartCallIteration(seats, 0, nextLap); };
+    calls->StartCallIteration(seats, 0, nextLap);
+    std::vector<std::pair<int, double>> turns;
+    std::array<bool, kSeatCount> onTurn{};
+    for (const double end = driver->Time() + seconds; driver->Time() < end;) {
+      driver->RunFrame();
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        const bool running = Ui().view.places[seat].loader.loader.IsRunning();
+        if (running && !onTurn[seat]) turns.emplace_back(seat, driver->Time());
+        onTurn[seat] = running;
+      }
+      if (Ui().person.IsOpen() && driver->CanTap("chaal")) {
+        driver->Tap("chaal");
+        chaals.push_back(driver->Time());
+      }
+    }
+    return turns;
+  }
+
   int turnsEnded = 0;
+  std::vector<double> chaals;
+  std::function<void()> nextLap;
+  TeenPattieCallSystem* calls = nullptr;
 };
+
+TEST_F(TeenPattiTurns, EveryLapStartsAtTheFirstCallerAndPassesOverPackedSeats) {
+  // Trails never pack and never ask for a side show.
+  SitDown(60000, {"KS KH 4D", "7C 7D 7H", "3C 6D 10H", "2C 5D 9H", "8S 8H 8D"});
+  Pack({2, 3});
+  const auto turns = PlayLaps(1, 30);
+  ASSERT_GE(turns.size(), 6);
+  std::vector<int> seats;
+  for (const auto& [seat, at] : std::span(turns).first(6)) seats.push_back(seat);
+  EXPECT_THAT(seats, testing::ElementsAre(1, 4, 0, 1, 4, 0));
+  // The next lap waits a second after the person's chaal.
+  const double pause = turns[3].second - chaals.at(0);
+  EXPECT_NEAR(pause, 1, 0.05);
+}
+
+TEST_F(TeenPattiTurns, APotAtItsLimitEndsTheHandAfterThatTurn) {
+  SitDown();
+  double completedAt = 0;
+  calls->handCompleted.Connect(Ui(), [&] { completedAt = driver->Time(); });
+  Ui().pot.TakeComputerStake(1, POT_LIMIT - 50);
+  driver->Wait(4);
+  Controls().SetCurrentChaal(50);
+  PlayLaps(0, 1.2);
+  EXPECT_TRUE(driver->Shows("Pot limit has reached 51200"));
+  driver->Wait(2);
+  EXPECT_NEAR(completedAt - chaals.at(0), 1.5, 0.05);
+  EXPECT_FALSE(Ui().view.places[1].loader.loader.IsRunning());
+  EXPECT_EQ(TotalActivePlayer(Ui().Hands()), kSeatCount);
+}
 
 TEST_F(TeenPattiTurns, AHalfStakeIsPaidOnceAndTheStackCountsDownToTheTruth) {
   SitDown();
