@@ -2,6 +2,7 @@
 
 #include "account/coins/coin_system.hpp"
 #include "engine/audio/audio.hpp"
+#include "platform/telemetry/telemetry.hpp"
 #include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 #include "services/settings/global_settings.hpp"
@@ -12,8 +13,16 @@ namespace {
 constexpr float kLateUpdateSeconds = 0.9f;
 constexpr float kScatter = 1, kWheelScatter = 2;
 
-void Pay(int coins) {
-  if (const Handle<CoinSystem> wallet = CoinSystem::Instance(); wallet && coins > 0) wallet->AddCoins(coins, false);
+// The balance is kept before the wallet tells its listeners, so a listener that fails costs no coins, and must not
+// keep the flight from ending.
+void Pay(Telemetry& telemetry, int coins) {
+  const Handle<CoinSystem> wallet = CoinSystem::Instance();
+  if (!wallet || coins <= 0) return;
+  try {
+    wallet->AddCoins(coins, false);
+  } catch (const std::exception& error) {
+    telemetry.Breadcrumb(std::string(error.what()) + " Error in Add Coin");
+  }
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ void CoinDisplay::CoinFlyByAnimation(Flight flight) {
   const auto settle = [this, debt, onLanded = std::move(flight.onLanded)] {
     const int coins = *debt;
     owed.erase(debt);
-    Pay(coins);
+    Pay(Use<Telemetry>(), coins);
     SetCoinText();
     if (owed.empty()) pill.SetSortingOrder(std::nullopt);
     if (onLanded) onLanded();
@@ -79,7 +88,7 @@ void CoinDisplay::OnLanding() {
 }
 
 void CoinDisplay::OnDestroy() {
-  for (const int coins : std::exchange(owed, {})) Pay(coins);
+  for (const int coins : std::exchange(owed, {})) Pay(Use<Telemetry>(), coins);
 }
 
 }  // namespace orlimar

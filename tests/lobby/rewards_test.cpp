@@ -109,6 +109,22 @@ TEST_F(RewardsTest, APrizeOfNothingReleasesTheWheel) {
   EXPECT_EQ(driver->Coins(), 2000);
 }
 
+TEST_F(RewardsTest, AListenerThatFailsCostsNeitherThePrizeNorTheWayOut) {
+  OpenLobby();
+  const auto fail = [](auto&&...) { throw std::runtime_error("no answer"); };
+  CoinSystem::Instance()->OnAddCoinEvent.Connect(Lobby(), fail);
+  Lobby().wheel.OnWheelSpin.Connect(Lobby(), fail);
+  Press("open_wheel");
+  Spin();
+  EXPECT_GT(driver->Coins(), 2000);
+  EXPECT_EQ(WheelTimer(Lobby()).MinutesLeft(), 1439);
+  Press("close");
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Shows("wheel_panel"));
+  EXPECT_THAT(Use<Telemetry>().Breadcrumbs(),
+              testing::IsSupersetOf({"no answer Error updating wheel timer", "no answer Error in Add Coin"}));
+}
+
 TEST_F(RewardsTest, EveryFlightPaysOnceWhetherItLandsOverlapsOrIsLeftBehind) {
   OpenLobby();
   Lobby().coins.CoinFlyByAnimation({.amount = 500});

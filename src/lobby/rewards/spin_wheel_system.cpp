@@ -5,6 +5,7 @@
 #include "lobby/rewards/rewarded_advert.hpp"
 #include "lobby/rewards/timers.hpp"
 #include "platform/device/preferences.hpp"
+#include "platform/telemetry/telemetry.hpp"
 #include "rules/rewards.hpp"
 #include "services/language/interface_texts.hpp"
 #include "services/services.hpp"
@@ -203,7 +204,11 @@ void SpinWheelSystem::CompleteSpin(int prize) {
                             .fromWheel = true,
                             .onLanded = release});
   // Last, so that a listener that fails cannot cost the prize.
-  OnWheelSpin.Raise(now);
+  try {
+    OnWheelSpin.Raise(now);
+  } catch (const std::exception& error) {
+    Use<Telemetry>().Breadcrumb(std::string(error.what()) + " Error updating wheel timer");
+  }
 }
 
 void SpinWheelSystem::ShowBestPrize() {
