@@ -1,3 +1,4 @@
+#include "kit/bots/bot_name_table.hpp"
 #include "kit/bots/fake_player_profile.hpp"
 #include "kit/feedback/basic_audio_manager.hpp"
 #include "kit/feedback/vibration_system.hpp"
@@ -122,6 +123,22 @@ TEST_F(Table, ANewDrawReplacesTheThreeOpponents) {
   EXPECT_EQ(opponents.playerImageIndexs.size(), 3);
   EXPECT_EQ(opponents.playerNameIndexs.size(), 3);
   EXPECT_NE(opponents.playerNameIndexs, before);
+}
+
+TEST_F(Table, AComputerPlayerIsAWomanOneTimeInThreeWithAFaceAndANameOfHerOwn) {
+  Random random(7);
+  const auto holds = [](const auto& list, const auto& entry) { return std::ranges::find(list, entry) != list.end(); };
+  int women = 0;
+  constexpr int kDraws = 3000;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const BotProfile profile = BotNameTable::Draw(random);
+    women += profile.female;
+    EXPECT_TRUE(holds(profile.female ? BotNameTable::femaleStockPicIndexes : BotNameTable::maleStockPicIndexes,
+                      profile.picture));
+    EXPECT_TRUE(profile.female ? holds(BotNameTable::RandomNamesGirl, profile.name)
+                               : holds(BotNameTable::RandomNamesBoy, profile.name));
+  }
+  EXPECT_NEAR(women, kDraws / 3, kDraws / 30);
 }
 
 }  // namespace

@@ -84,9 +84,10 @@ void TeenPattieCardAnimate::StartLoad(int amount) {
   PlayChipSound();
 }
 
+// From the top of the area down to half the height of its foot, which may lie a little below the area.
 Vec2 TeenPattieCardAnimate::LandingPlace() const {
   const Rect area = coinHolder.ToCanvas().Bounds(coinHolder.Size());
-  return {GetRandom().Between(area.min.x, area.max.x), GetRandom().Between(area.max.y / 2, area.max.y)};
+  return {GetRandom().Between(area.min.x, area.max.x), GetRandom().Between(area.min.y / 2, area.max.y)};
 }
 
 void TeenPattieCardAnimate::StartMoving(const Node& bidHolder, const std::function<void()>& callback) {
