@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "base/start_error.hpp"
 #include "server/store/schema.hpp"
 
@@ -34,7 +35,8 @@ Database::~Database() = default;
 
 void Database::Open(const std::filesystem::path& file, Durability durability) {
   // Made here so that only its owner can read it.
-  if (!std::filesystem::exists(file)) {
+  const bool isNew = !std::filesystem::exists(file);
+  if (isNew) {
     if (const std::error_code error = WriteFileSafely(file, "")) throw std::system_error(error);
   }
   connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
@@ -45,6 +47,7 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
 
   connection->exec(durability == Durability::kPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
+  if (version == 0 && !isNew) LogError("The database {} was empty; it starts again with no accounts.", file.string());
   if (version == 0)
     connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
 }
