@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <fstream>
+
 #include "base/files.hpp"
 #include "base/log.hpp"
 #include "base/start_error.hpp"
@@ -14,6 +17,33 @@ namespace orlimar {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
+constexpr std::size_t kLogHeaderBytes = 32;
+
+std::uint32_t Word(const unsigned char* bytes, bool bigEndian) {
+  std::uint32_t word = 0;
+  for (int at = 0; at < 4; ++at) word = word << 8 | bytes[bigEndian ? at : 3 - at];
+  return word;
+}
+
+// SQLite passes over a write-ahead log whose header is damaged, and deletes it on closing: with it would go all that
+// was committed since the last checkpoint. So it is looked at first, by the checksum that its header ends with.
+bool HasDamagedLog(const std::filesystem::path& file) {
+  const std::filesystem::path log = file.string() + "-wal";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(log, error);
+  if (error || size == 0) return false;
+  std::array<unsigned char, kLogHeaderBytes> header{};
+  std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::uint32_t magic = Word(header.data(), true);
+  if (size < kLogHeaderBytes || (magic & ~1u) != 0x377f0682) return true;
+  const bool bigEndian = (magic & 1) != 0;
+  std::uint32_t first = 0, second = 0;
+  for (std::size_t at = 0; at < 24; at += 8) {
+    first += Word(&header[at], bigEndian) + second;
+    second += Word(&header[at + 4], bigEndian) + first;
+  }
+  return first != Word(&header[24], true) || second != Word(&header[28], true);
+}
 
 }  // namespace
 
@@ -39,6 +69,7 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
   if (isNew) {
     if (const std::error_code error = WriteFileSafely(file, "")) throw std::system_error(error);
   }
+  if (HasDamagedLog(file)) throw std::runtime_error("its write-ahead log, in the -wal file beside it, is damaged");
   connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
   if (sqlite3_db_readonly(connection->getHandle(), "main")) throw std::runtime_error("it cannot be written");
   const std::int64_t version = Int("PRAGMA user_version").value();
@@ -47,6 +78,8 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
 
   connection->exec(durability == Durability::kPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
+  // After a kill the log may hold everything; from here on the database file does.
+  connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
   if (version == 0 && !isNew) LogError("The database {} was empty; it starts again with no accounts.", file.string());
   if (version == 0)
     connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
