@@ -17,7 +17,11 @@ namespace orlimar {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
+// A log's header: eight big-endian words, of which the first is the mark below, with a last bit that tells the order of
+// the words that the checksum adds up, and the last two are the checksum of the six before.
 constexpr std::size_t kLogHeaderBytes = 32;
+constexpr std::size_t kLogChecksumAt = 24;
+constexpr std::uint32_t kLogMark = 0x377f0682;
 
 std::uint32_t Word(const unsigned char* bytes, bool bigEndian) {
   std::uint32_t word = 0;
@@ -34,15 +38,15 @@ bool HasDamagedLog(const std::filesystem::path& file) {
   if (error || size == 0) return false;
   std::array<unsigned char, kLogHeaderBytes> header{};
   std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  const std::uint32_t magic = Word(header.data(), true);
-  if (size < kLogHeaderBytes || (magic & ~1u) != 0x377f0682) return true;
-  const bool bigEndian = (magic & 1) != 0;
+  const std::uint32_t mark = Word(header.data(), true);
+  if (size < kLogHeaderBytes || (mark & ~1u) != kLogMark) return true;
+  const bool bigEndian = (mark & 1) != 0;
   std::uint32_t first = 0, second = 0;
-  for (std::size_t at = 0; at < 24; at += 8) {
+  for (std::size_t at = 0; at < kLogChecksumAt; at += 8) {
     first += Word(&header[at], bigEndian) + second;
     second += Word(&header[at + 4], bigEndian) + first;
   }
-  return first != Word(&header[24], true) || second != Word(&header[28], true);
+  return first != Word(&header[kLogChecksumAt], true) || second != Word(&header[kLogChecksumAt + 4], true);
 }
 
 }  // namespace
