@@ -98,7 +98,7 @@ std::string Damaged(std::string content, Damage damage) {
 // Files whose content does not matter to a start, and one that is empty when it is new.
 bool GoesUnnoticed(const fs::path& file, Damage damage) {
   const fs::path name = file.filename();
-  if (name == "clock" || name == "app.lock" || name == "voice.key" || name.extension() == ".jsonl") return true;
+  if (name == "clock" || name == "app.lock" || name.extension() == ".jsonl") return true;
   return damage == Damage::kEmptied && name == "unanswered_changes";
 }
 
