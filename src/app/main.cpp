@@ -14,7 +14,8 @@ constexpr const char* kTitle = "Orlimar";
 // Before the app is made, so that the log has the damaged files it finds. A second copy is turned away first.
 void StartLog(const Folders& folders) {
   const InstanceLock alone(folders.data);
-  SetLogFile(folders.state / "orlimar.log");
+  const std::filesystem::path file = folders.state / "orlimar.log";
+  if (!SetLogFile(file)) LogWarning("Cannot write the log {}; it goes to standard error only", file.string());
 }
 
 void Play(Window& window) {

@@ -18,7 +18,12 @@ std::unique_ptr<BuiltInServer> StartServer(const AppSettings& settings, const Fo
                         .seed = steppedSeed,
                         .stepped = steppedSeed.has_value()};
   const std::filesystem::path file = folders.config / kServerSettingsFile;
-  if (std::filesystem::exists(file)) options.settings = ServerSettings::FromFile(file);
+  try {
+    if (std::filesystem::exists(file)) options.settings = ServerSettings::FromFile(file);
+  } catch (const StartError& error) {
+    LogError("Playing offline: {}: {}", file.string(), error.what());
+    return nullptr;
+  }
   try {
     return std::make_unique<BuiltInServer>(clock, std::move(options));
   } catch (const StartError& error) {

@@ -37,10 +37,13 @@ class ReadOnly {
   fs::path folder;
 };
 
-// The home of a player who left a classic match, and then lost the network with a change of coins under way.
+// The home of a player who gave the server settings of their own, left a classic match, and then lost the network
+// with a change of coins under way.
 class UsedHome : public AppTest {
  protected:
   void SetUp() override {
+    ASSERT_FALSE(WriteFileSafely(home / "config/server.json", R"({"backend": {}})"));
+    Restart();
     StartAt(scene::kLobby);
     Monkey monkey(*driver, 1);
     monkey.ReturnToLobby();
@@ -92,11 +95,11 @@ std::string Damaged(std::string content, Damage damage) {
   return content;
 }
 
-// Files whose content does not matter to a start, and two that are empty when they are new.
+// Files whose content does not matter to a start, and one that is empty when it is new.
 bool GoesUnnoticed(const fs::path& file, Damage damage) {
   const fs::path name = file.filename();
-  if (name == "clock" || name == "app.lock" || name == "voice.key" || name.extension() == ".jsonl") return true;
-  return damage == Damage::kEmptied && (name == "unanswered_changes" || name == "orlimar.db");
+  if (name == "clock" || name == "app.lock" || name.extension() == ".jsonl") return true;
+  return damage == Damage::kEmptied && name == "unanswered_changes";
 }
 
 class DamagedFiles : public UsedHome, public testing::WithParamInterface<Damage> {};
@@ -110,15 +113,13 @@ TEST_P(DamagedFiles, TheAppStartsAndNamesTheFile) {
     const std::string content = Damaged(ReadFile(file).value(), GetParam());
     ASSERT_FALSE(WriteFileSafely(file, content));
 
-    // What the player wrote by hand is never passed over for the defaults, which may name another server.
-    if (file.filename() == AppSettings::kFileName) {
-      EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<StartError>(HasSubstr(file)));
-      continue;
-    }
     const std::string log = StartAndSitDown();
     if (GoesUnnoticed(file, GetParam())) continue;
     EXPECT_THAT(log, HasSubstr(file.filename()));
-    if (file.extension() != ".db") continue;
+    // What the player wrote by hand is kept for them to mend.
+    if (file.filename() == AppSettings::kFileName) EXPECT_TRUE(ReadFile(file) == content);
+    // An empty database holds nothing to keep, and starts again.
+    if (file.extension() != ".db" || content.empty()) continue;
     EXPECT_FALSE(IsLoggedIn());
     driver.reset();
     EXPECT_TRUE(ReadFile(file) == content);

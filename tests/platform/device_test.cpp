@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "base/log.hpp"
 #include "platform/device/device_layer.hpp"
 #include "platform/notifications/desktop_notification.hpp"
 #include "support/temp_folder.hpp"
@@ -75,22 +76,38 @@ TEST_F(DeviceTest, SettingsStartFromTheirDefaultsAndTakeEdits) {
   EXPECT_EQ(AppSettings::Load(folders.config), AppSettings{.serverAddress = "ws://127.0.0.1:4000"});
 }
 
-TEST_F(DeviceTest, MalformedSettingsNameFileAndPlaceAndStay) {
+TEST_F(DeviceTest, DamagedSettingsAreLoggedAndKeptAsTheDefaultsServe) {
   const std::pair<const char*, const char*> cases[] = {
       {"{\n  \"serverAddress\": oops\n}", "line 2, column 20"},
       {"", "line 1"},
+      {"{\"serverAddress\": \"ws://127.0", "line 1"},
+      {"\x93\x01\xfe{", "line 1"},
       {"[]", "line 1"},
       {R"({"packageName": 4})", "packageName"},
+      {R"({"serverAddress": "ws://127.0.0.1:4000", "voiceDomain": null})", "voiceDomain"},
       {R"({"serverAddress": "host:4000"})", "serverAddress"},
       {R"({"storeAddress": "file:///etc"})", "storeAddress"},
       {R"({"pieceCodes": "aacdefghijklmnopqrstuv"})", "pieceCodes"},
       {R"({"microphonePermission": "maybe"})", "microphonePermission"},
   };
+  const TempFolder logs;
+  int count = 0;
   for (const auto& [text, place] : cases) {
+    SCOPED_TRACE(text);
+    const fs::path log = logs / std::to_string(++count);
     ASSERT_FALSE(WriteFileSafely(settingsFile, text));
-    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StartError>(AllOf(HasSubstr(settingsFile), HasSubstr(place))));
+    ASSERT_TRUE(SetLogFile(log));
+    ASSERT_NO_THROW(Restart());
+    SetLogFile({});
+    EXPECT_EQ(layer->settings, AppSettings());
+    EXPECT_THAT(ReadFile(log).value_or(""), AllOf(HasSubstr(settingsFile), HasSubstr(place)));
     EXPECT_EQ(ReadFile(settingsFile), text);
   }
+
+  fs::remove(settingsFile);
+  fs::create_directory(settingsFile);
+  EXPECT_NO_THROW(Restart());
+  EXPECT_TRUE(fs::is_directory(settingsFile));
 }
 
 TEST_F(DeviceTest, TheIdentityIsDrawnOnceAndKeptPrivate) {

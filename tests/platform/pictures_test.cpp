@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "engine/stage.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/pictures/show_picture.hpp"
@@ -78,8 +79,12 @@ TEST_F(PicturesTest, DownloadsOnceForEveryoneAndAcrossRuns) {
   ASSERT_EQ(ReadFile(cached), SmallPng());
   ASSERT_FALSE(WriteFileSafely(cached, "damaged"));
   Restart();
+  const TempFolder logs;
+  SetLogFile(logs / "log");
   EXPECT_TRUE(Load(address));
+  SetLogFile({});
   EXPECT_EQ(ReadFile(cached), SmallPng());
+  EXPECT_THAT(ReadFile(logs / "log").value_or(""), HasSubstr("kept copy of " + address));
 }
 
 TEST_F(PicturesTest, FollowsTheWebOnlyAndKeepsNothingBad) {

@@ -1,3 +1,4 @@
+#include "base/log.hpp"
 #include "engine/ui/widgets.hpp"
 #include "services/promotions/saf_manager.hpp"
 #include "support/app_fixture.hpp"
@@ -52,6 +53,18 @@ TEST_F(PromotionsTest, ADamagedCacheIsIgnoredAndARecordWithoutAPlaceIsNotSaved) 
   Features().CrossPromotionData.Raise(std::nullopt);
   EXPECT_EQ(Features().CrossPromoShowCount, 10);
   EXPECT_NO_THROW(Features().NotificationManager.SetNotification(NotificationInfo{"Come back"}));
+}
+
+TEST_F(PromotionsTest, ACacheThatCannotBeWrittenIsLoggedAndThePromotionStillShows) {
+  Button& button = StartWithPromotionButton();
+  const std::filesystem::path cache = Use<Folders>().data / "zarvocross_promotion_data.json";
+  std::filesystem::create_directory(cache);
+  const TempFolder logs;
+  SetLogFile(logs / "log");
+  Features().CrossPromotionData.Raise(CrossPromoInfo{"Ludo", "Roll on", site->Address("/logo.png"), kStore, 3});
+  EXPECT_TRUE(Arrives([&] { return button.IsShown(); }));
+  SetLogFile({});
+  EXPECT_THAT(ReadFile(logs / "log").value_or(""), testing::HasSubstr(cache));
 }
 
 TEST_F(PromotionsTest, ANewerVersionPromptsTwiceInARunAndAPushOpensOnlyWebAddresses) {

@@ -18,13 +18,27 @@ constexpr int kMostChanges = 4;
 constexpr int kLongestFuseMicroseconds = 3000;
 
 const CoinSystem* wallet = nullptr;
+// What the last line printed ends with.
+KillSwitch::Moment last{};
 
 void Write(std::string_view text) { std::ignore = ::write(STDOUT_FILENO, text.data(), text.size()); }
 
-// The wallet may hold a change that it has not announced yet.
+char* Append(char* text, char* end, const KillSwitch::Moment& moment) {
+  *text++ = ' ';
+  text = std::to_chars(text, end, moment.balance).ptr;
+  *text++ = ':';
+  return std::to_chars(text, end, moment.told).ptr;
+}
+
+// The wallet may hold a change that it has not announced yet, and that its earlier listeners may have sent on. Unless
+// it was clamped at zero, it moved the balance as much as it will move the server's.
 void Die(int) {
-  char text[16] = " ";
-  Write({text, std::to_chars(text + 1, std::end(text), wallet->GetBalance()).ptr});
+  char text[96];
+  const int balance = wallet->GetBalance();
+  char* end = Append(text, std::end(text), {balance, last.told});
+  if (balance != last.balance)
+    end = Append(end, std::end(text), {balance, last.told + (std::int64_t{balance} - last.balance)});
+  Write({text, end});
   std::raise(SIGKILL);
 }
 
@@ -35,34 +49,39 @@ KillSwitch::KillSwitch(Driver& driver, std::uint64_t seed)
       random(seed),
       framesLeft(random.Range(1, kMostFrames)),
       changesLeft(random.Chance(0.5f) ? random.Range(1, kMostChanges) : 0),
-      thisFrame{driver.Coins()} {
+      thisFrame{{driver.Coins(), 0}} {
   if (changesLeft > 0) framesLeft += kMostFrames;
   CoinSystem& coins = *CoinSystem::Instance();
   wallet = &coins;
-  coins.OnAddCoinEvent.Connect(*this, [this](int, bool) { OnCoinsChanged(); });
-  coins.OnDedeuctCoinEvent.Connect(*this, [this](int) { OnCoinsChanged(); });
+  coins.OnAddCoinEvent.Connect(*this, [this](int amount, bool) { OnCoinsChanged(amount); });
+  coins.OnDedeuctCoinEvent.Connect(*this, [this](int cost) { OnCoinsChanged(-cost); });
   driver.app.stage.frameEnded.Connect(*this, [this] { OnFrameEnded(); });
   Print();
 }
 
-void KillSwitch::OnCoinsChanged() {
-  thisFrame.push_back(driver.Coins());
+void KillSwitch::OnCoinsChanged(std::int64_t told) {
+  thisFrame.push_back({driver.Coins(), thisFrame.back().told + told});
   Print();
   if (--changesLeft == 0) Arm();
 }
 
 // A frame is stored only after this signal, so its balances count for one frame more.
 void KillSwitch::OnFrameEnded() {
-  thisFrame.push_back(driver.Coins());
-  lastFrame = std::exchange(thisFrame, {driver.Coins()});
+  const Moment now{driver.Coins(), thisFrame.back().told};
+  thisFrame.push_back(now);
+  lastFrame = std::exchange(thisFrame, {now});
   Print();
   if (driver.HasQuit()) Die(0);
   if (--framesLeft == 0) Arm();
 }
 
 void KillSwitch::Print() const {
-  Write(fmt::format("\n{} {} {}", SceneLoader::Instance()->GetCurrentSceneName(), fmt::join(lastFrame, " "),
-                    fmt::join(thisFrame, " ")));
+  std::string line = "\n" + SceneLoader::Instance()->GetCurrentSceneName();
+  for (const auto* frame : {&lastFrame, &thisFrame}) {
+    for (const Moment& moment : *frame) line += fmt::format(" {}:{}", moment.balance, moment.told);
+  }
+  last = thisFrame.back();
+  Write(line);
 }
 
 void KillSwitch::Arm() {

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   parser.add_option("--minutes", outing.minutes, "The least game time to play")->capture_default_str();
   parser.add_option("--scene", outing.scenes, "Enter only these")->check(CLI::IsMember(orlimar::PlayableScenes()));
   parser.add_flag("--trace", outing.traced, "Tell every move on standard error");
-  parser.add_flag("--kill", outing.killed, "Die of SIGKILL at a random moment, listing the last balances");
+  parser.add_flag("--kill", outing.killed,
+                  "Die of SIGKILL at a random moment, listing the last balances and what the server was told");
   CLI11_PARSE(parser, argc, argv);
 
   try {

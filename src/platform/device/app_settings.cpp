@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <variant>
 
 #include "base/files.hpp"
 #include "base/log.hpp"
@@ -71,20 +72,38 @@ constexpr Setting kSettings[] = {
     {"microphonePermission", &AppSettings::microphonePermission, kPermission},
 };
 
-[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& reason) {
-  throw StartError(fmt::format("{}: {}. Mend the file, or delete it to get the defaults.", file.string(), reason));
-}
+// Why a file of settings cannot be used.
+struct Fault {
+  std::string reason;
+};
 
-Json ReadJson(const std::filesystem::path& file) {
+// The settings belong together (a server and the codes it shares with the app), so one wrong value is a fault of the
+// whole file rather than a mix of the player's settings and the defaults.
+std::variant<AppSettings, Fault> ReadSettings(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadFile(file);
-  if (!text) Refuse(file, "cannot be read");
+  if (!text) return Fault{"it cannot be read"};
+  Json json;
   try {
-    return Json::parse(*text);
+    json = Json::parse(*text);
   } catch (const Json::exception& error) {
     // After the library's own tag come the line, the column and what was expected there.
     const std::string_view message = error.what();
-    Refuse(file, std::string(Trim(message.substr(message.find(']') + 1))));
+    return Fault{std::string(Trim(message.substr(message.find(']') + 1)))};
   }
+  if (!json.is_object()) return Fault{"line 1 must open the settings with {"};
+
+  AppSettings settings;
+  for (const auto& [name, value] : json.items()) {
+    const auto setting = std::ranges::find(kSettings, name, &Setting::name);
+    if (setting == std::end(kSettings)) {
+      LogWarning("{}: there is no setting \"{}\"", file.string(), name);
+    } else if (value.is_string() && setting->rule.accepts(value.get<std::string>())) {
+      value.get_to(settings.*setting->field);
+    } else {
+      return Fault{fmt::format("\"{}\" must be {}", name, setting->rule.wanted)};
+    }
+  }
+  return settings;
 }
 
 void WriteDefaults(const std::filesystem::path& file) {
@@ -100,25 +119,17 @@ void WriteDefaults(const std::filesystem::path& file) {
 
 AppSettings AppSettings::Load(const std::filesystem::path& configFolder) {
   const std::filesystem::path file = configFolder / kFileName;
-  AppSettings settings;
   if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
     WriteDefaults(file);
-    return settings;
+    return {};
   }
 
-  const Json json = ReadJson(file);
-  if (!json.is_object()) Refuse(file, "line 1 must open the settings with {");
-  for (const auto& [name, value] : json.items()) {
-    const auto setting = std::ranges::find(kSettings, name, &Setting::name);
-    if (setting == std::end(kSettings)) {
-      LogWarning("{}: there is no setting \"{}\"", file.string(), name);
-    } else if (value.is_string() && setting->rule.accepts(value.get<std::string>())) {
-      value.get_to(settings.*setting->field);
-    } else {
-      Refuse(file, fmt::format("\"{}\" must be {}", name, setting->rule.wanted));
-    }
-  }
-  return settings;
+  std::variant<AppSettings, Fault> read = ReadSettings(file);
+  if (auto* settings = std::get_if<AppSettings>(&read)) return std::move(*settings);
+  // The file stays as it is, so that what the player wrote there is not lost.
+  LogError("{}: {}. Going on with the defaults; mend the file, or delete it to have them written.", file.string(),
+           std::get<Fault>(read).reason);
+  return {};
 }
 
 }  // namespace orlimar

@@ -12,8 +12,8 @@ namespace orlimar {
 struct AppSettings {
   static constexpr const char* kFileName = "settings.json";
 
-  // Writes the defaults if there is no file; a setting that the file leaves out keeps its default. A malformed file
-  // is left as it is, and StartError names it and the place.
+  // Writes the defaults if there is no file; a setting that the file leaves out keeps its default. A damaged file,
+  // or one with a wrong value, is left as it is: the log names it and the place, and the defaults are used.
   static AppSettings Load(const std::filesystem::path& configFolder);
 
   // Such as "ws://host:4000". Empty: the server runs inside the app.

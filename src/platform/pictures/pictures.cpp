@@ -76,6 +76,7 @@ Sprite Pictures::Decode(std::string_view bytes) {
 Sprite Pictures::Fetch(const Request& request, std::stop_token stop) {
   if (const auto kept = request.cached ? cache.Read(request.address) : std::nullopt) {
     if (Sprite sprite = Decode(*kept)) return sprite;
+    LogWarning("The kept copy of {} is damaged; fetching it again", request.address);
   }
   const FetchResult result = Download(request.address, {}, stop);
   if (!result.Ok()) {

@@ -5,7 +5,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <fstream>
+
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "base/start_error.hpp"
 #include "server/store/schema.hpp"
 
@@ -13,6 +17,37 @@ namespace orlimar {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
+// A log's header: eight big-endian words, of which the first is the mark below, with a last bit that tells the order of
+// the words that the checksum adds up, and the last two are the checksum of the six before.
+constexpr std::size_t kLogHeaderBytes = 32;
+constexpr std::size_t kLogChecksumAt = 24;
+constexpr std::uint32_t kLogMark = 0x377f0682;
+
+std::uint32_t Word(const unsigned char* bytes, bool bigEndian) {
+  std::uint32_t word = 0;
+  for (int at = 0; at < 4; ++at) word = word << 8 | bytes[bigEndian ? at : 3 - at];
+  return word;
+}
+
+// SQLite passes over a write-ahead log whose header is damaged, and deletes it on closing: with it would go all that
+// was committed since the last checkpoint. So it is looked at first, by the checksum that its header ends with.
+bool HasDamagedLog(const std::filesystem::path& file) {
+  const std::filesystem::path log = file.string() + "-wal";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(log, error);
+  if (error || size == 0) return false;
+  std::array<unsigned char, kLogHeaderBytes> header{};
+  std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::uint32_t mark = Word(header.data(), true);
+  if (size < kLogHeaderBytes || (mark & ~1u) != kLogMark) return true;
+  const bool bigEndian = (mark & 1) != 0;
+  std::uint32_t first = 0, second = 0;
+  for (std::size_t at = 0; at < kLogChecksumAt; at += 8) {
+    first += Word(&header[at], bigEndian) + second;
+    second += Word(&header[at + 4], bigEndian) + first;
+  }
+  return first != Word(&header[kLogChecksumAt], true) || second != Word(&header[kLogChecksumAt + 4], true);
+}
 
 }  // namespace
 
@@ -34,9 +69,11 @@ Database::~Database() = default;
 
 void Database::Open(const std::filesystem::path& file, Durability durability) {
   // Made here so that only its owner can read it.
-  if (!std::filesystem::exists(file)) {
+  const bool isNew = !std::filesystem::exists(file);
+  if (isNew) {
     if (const std::error_code error = WriteFileSafely(file, "")) throw std::system_error(error);
   }
+  if (HasDamagedLog(file)) throw std::runtime_error("its write-ahead log, in the -wal file beside it, is damaged");
   connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyMilliseconds);
   if (sqlite3_db_readonly(connection->getHandle(), "main")) throw std::runtime_error("it cannot be written");
   const std::int64_t version = Int("PRAGMA user_version").value();
@@ -45,6 +82,9 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
 
   connection->exec(durability == Durability::kPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
+  // After a kill the log may hold everything; from here on the database file does.
+  connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  if (version == 0 && !isNew) LogError("The database {} was empty; it starts again with no accounts.", file.string());
   if (version == 0)
     connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
 }

@@ -2,6 +2,7 @@
 
 #include "base/crypto.hpp"
 #include "base/files.hpp"
+#include "base/log.hpp"
 
 namespace orlimar {
 namespace {
@@ -25,7 +26,10 @@ struct Claims {
 std::string LoadOrDrawKey(const std::filesystem::path& dataFolder) {
   if (dataFolder.empty()) return SecretBytes(kKeyBytes);
   const std::filesystem::path file = dataFolder / kKeyFile;
-  if (const std::optional<std::string> kept = ReadFile(file); kept && kept->size() == kKeyBytes) return *kept;
+  if (const std::optional<std::string> kept = ReadFile(file)) {
+    if (kept->size() == kKeyBytes) return *kept;
+    LogWarning("{} is damaged; drawing a new key", file.string());
+  }
   std::string key = SecretBytes(kKeyBytes);
   if (const std::error_code error = WriteFileSafely(file, key)) {
     throw StartError("cannot write " + file.string() + ": " + error.message());

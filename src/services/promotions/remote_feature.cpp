@@ -17,7 +17,7 @@ void RemoteFeature::SaveCache(const RecordFields& record) const {
   LogDebug("saving GameData");
   if (const std::error_code error = WriteFileSafely(SessionDataLocation, WriteFields(record, RecordFormat::kBinary))) {
     LogError("Cannot save {}: {}", SessionDataLocation.string(), error.message());
-    throw std::system_error(error, SessionDataLocation.string());
+    return;
   }
   LogDebug("Gamedata Saved");
 }

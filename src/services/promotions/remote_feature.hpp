@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "engine/component.hpp"
 #include "engine/render/paint.hpp"
 #include "services/promotions/promotion_records.hpp"
@@ -22,13 +23,16 @@ class RemoteFeature : public Component {
  protected:
   void UseCacheFile(std::string_view name);
 
-  // Nothing if there is no file, or a damaged one.
+  // Nothing if there is no file, or a damaged one, which is logged.
   template <Record T>
   std::optional<T> LoadCache() const {
     const auto stored = ReadFile(SessionDataLocation);
-    return stored ? ReadRecord<T>(*stored, RecordFormat::kBinary) : std::nullopt;
+    if (!stored) return std::nullopt;
+    std::optional<T> record = ReadRecord<T>(*stored, RecordFormat::kBinary);
+    if (!record) LogWarning("Ignoring the damaged {}", SessionDataLocation.string());
+    return record;
   }
-  // Throws std::system_error if the file cannot be written.
+  // A file that cannot be written is logged, and the record is kept for this run only.
   void SaveCache(const RecordFields& record) const;
 
   // A picture that arrives goes into the record, which is then cached; failing that, the record's own is handed over.
