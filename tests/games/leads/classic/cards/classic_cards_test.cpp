@@ -1,9 +1,11 @@
 #include "games/leads/classic/cards/classic_cards.hpp"
 
+#include "base/files.hpp"
 #include "engine/stage.hpp"
 #include "games/leads/classic/cards/classic_menu_items.hpp"
 #include "games/leads/hand/lead_seats.hpp"
 #include "kit/table/table_theme.hpp"
+#include "platform/device/folders.hpp"
 #include "rules/leads/arrangement.hpp"
 #include "rules/leads/hand_sort.hpp"
 #include "support/kit_fixture.hpp"
@@ -235,6 +237,33 @@ TEST_F(ClassicCardsTest, TheFanIsStoredAndKeepsItsShapeButEachDealStartsInGroups
   driver->Wait(0.5);
   EXPECT_EQ(driver->Get("card:6S").Rotation(), 0);
   EXPECT_THAT(events, testing::IsSupersetOf({"hazari_view_changed_round", "hazari_view_changed_split"}));
+}
+
+TEST_F(ClassicCardsTest, TheChosenViewIsKeptInItsFileAndOnlyTheOtherViewCanBeChosen) {
+  const std::filesystem::path file = Use<Folders>().data / "HazariSettingsData.settings";
+  const auto offers = [this](bool split) {
+    OpenTable(kHazari);
+    driver->Tap("settings");
+    driver->Wait(1);
+    EXPECT_EQ(driver->CanTap("view_split"), split);
+    EXPECT_EQ(driver->CanTap("view_round"), !split);
+  };
+  offers(false);
+  EXPECT_EQ(ReadFile(file), R"({"currentCardSetting":3})");
+
+  Arrange(kHazari);
+  ChooseView("view_round");
+  EXPECT_EQ(ReadFile(file), R"({"currentCardSetting":2})");
+  offers(true);
+
+  for (const char* stored : {R"({"currentCardSetting":1})", R"({"currentCardSetting":0})"}) {
+    ASSERT_FALSE(WriteFileSafely(file, stored));
+    offers(false);
+    EXPECT_EQ(ReadFile(file), stored);
+  }
+  ASSERT_FALSE(WriteFileSafely(file, R"({"currentCardSetting":"round"})"));
+  offers(false);
+  EXPECT_EQ(ReadFile(file), R"({"currentCardSetting":3})");
 }
 
 TEST_F(ClassicCardsTest, NineCardEmotesAreReportedAndNowAndThenAnswered) {
