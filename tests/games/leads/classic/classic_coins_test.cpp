@@ -62,6 +62,18 @@ TEST_F(ClassicHazari, AThousandBehindAnotherSeatLoses) {
   EXPECT_EQ(Reported("hazari_match_complete", "player1Position"), Value(2));
 }
 
+TEST_F(ClassicHazari, LeavingAPaidTableAfterItsMatchCostsNothing) {
+  SitDown(500, 1000, TableType::GOA);
+  EndDealAt({1005, 1090, 400, 300});
+  driver->Until(5, "score_card");
+  driver->PressKey(Key::kEscape);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Shows("exit_panel"));
+  driver->Tap("yes");
+  driver->Wait(1);
+  EXPECT_EQ(driver->Coins(), 1000);
+}
+
 struct EndedMatch : HazariGameController {
   using HazariGameController::HazariGameController;
   void Report(std::map<int, int> totals) {

@@ -154,7 +154,8 @@ void HazariUiManager::GrantReward(Action callback) {
 }
 
 void HazariUiManager::OnBackBtnPress() {
-  if (CurrentProfile().tableType == TableType::OFFLINE) return AskToLeave([this] { GoBackToMainMenu(); });
+  // Leaving costs the entry only while a match is being played: once it is over there is nothing left to forfeit.
+  if (CurrentProfile().tableType == TableType::OFFLINE || matchOver) return AskToLeave([this] { GoBackToMainMenu(); });
   ExitPanel.ExitPanelCoinText.SetText(std::to_string(CurrentProfile().entryCost) + " $");
   ExitPanel.dialog.Open();
 }
