@@ -21,7 +21,9 @@ TEST_F(OnlineNineCardTest, DrawsCarryThePotAndTheMatchIdUntilSomebodyWins) {
   while (!wonACarriedPot || !lost) {
     ASSERT_LT(played, 40);
     driver->TapWhenReady(10, "sort");
-    const std::optional<int> winner = WinnerOf(PressReady());
+    EXPECT_FALSE(driver->Shows("bulb_on") || driver->Shows("bulb_off")) << "a new deal clears the last one's leads";
+    const GameRecord record = PressReady();
+    const std::optional<int> winner = WinnerOf(record);
     coins -= kNineCardFee;
     pot += 4 * kNineCardFee;
     EXPECT_EQ(Number("player_coins_amount"), coins);
@@ -29,6 +31,13 @@ TEST_F(OnlineNineCardTest, DrawsCarryThePotAndTheMatchIdUntilSomebodyWins) {
 
     driver->Until(22, "Next Match Start In 2");
     EXPECT_EQ(driver->Shows("Match Draw"), !winner);
+    for (int seat = 0; seat < kRoomSeats; ++seat) {
+      const Node& bulbs = *driver->Get("seat_" + std::to_string(seat)).Find("bulbs");
+      for (int lead = 0; lead < kNineCard.LeadCount(); ++lead) {
+        EXPECT_EQ(bulbs.Child(lead).Name(),
+                  record.AllRoundData.at(lead).WinnerPlayerIndex == seat ? "bulb_on" : "bulb_off");
+      }
+    }
     ++played;
     xp += winner == 0 ? 3 : 1;
     if (winner == 0) {

@@ -125,6 +125,45 @@ TEST_F(OnlineSeat, APeersProfileIsShownAsFarAsItIsUsable) {
   EXPECT_EQ(Seat(1).frame.GetSprite().art, "frames/3");
 }
 
+TEST_F(OnlineSeat, TheInfoPanelOffersALikeAndAFriendRequestOnlyWhereTheyAreStillDue) {
+  SitDown(GameType::HAZARI, 3);
+  std::vector<std::string> ids;
+  for (int seat = 1; TableMate & mate : mates) {
+    ids.push_back(mate.account.PlayerId());
+    mate.rooms.Send(calls::PlayerInfoSync{
+        .seat = seat++, .playerLikeCount = 7, .playerHandPlayedCount = 40, .playfabId = ids.back()});
+  }
+  PlayfabConstants::Instance()->MyFriendList.push_back(ids[1]);
+  driver->Wait(0.2);
+  const auto show = [&](int position) {
+    driver->Tap(AtSeat(position, "profile_button"));
+    driver->Wait(0.6);
+  };
+  const auto close = [&] {
+    driver->Tap("close");
+    driver->Wait(0.5);
+  };
+
+  show(0);
+  EXPECT_FALSE(driver->CanTap("like") || driver->CanTap("add_friend"));
+  EXPECT_THAT(driver->TextOf("info_hands"), testing::StartsWith("Hand Played : "));
+  close();
+
+  show(1);
+  EXPECT_EQ(driver->TextOf("info_hands"), "Hand Played : 40");
+  driver->Tap("like");
+  EXPECT_EQ(driver->TextOf("info_likes"), "Likes : 8");
+  close();
+  show(1);
+  EXPECT_FALSE(driver->CanTap("like"));
+  EXPECT_TRUE(driver->CanTap("add_friend"));
+  close();
+
+  show(2);
+  EXPECT_TRUE(driver->CanTap("like"));
+  EXPECT_FALSE(driver->CanTap("add_friend")) << "already a friend on the backend";
+}
+
 TEST(MadeUpBotInfo, StaysWithinWhatARegularCouldHave) {
   Random random(1);
   for (int draw = 0; draw < 500; ++draw) {
