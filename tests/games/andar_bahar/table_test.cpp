@@ -1,3 +1,7 @@
+#include <set>
+
+#include "account/profile/faces.hpp"
+#include "games/andar_bahar/bettors/player_visual.hpp"
 #include "games/andar_bahar/event_helper.hpp"
 #include "kit/table/coin_pill.hpp"
 #include "support/andar_bahar_fixture.hpp"
@@ -22,6 +26,25 @@ TEST_F(AndarBaharTable, TheRingEndsABettingAfterTenSecondsAndFreesWhatWasSetAsid
   EXPECT_NEAR(driver->Time() - opened, 10, 0.1);
   EXPECT_EQ(driver->TextOf("coins"), "1500");
   EXPECT_EQ(driver->Coins(), 1500);
+}
+
+TEST_F(AndarBaharTable, ARoundKeepsItsTimeline) {
+  Enter(500);
+  const auto countdownText = [this] { return Part("countdown_text").ShownText().value_or(""); };
+  do {
+    ASSERT_TRUE(driver->WaitUntil(kLongestRound, [&] { return countdownText() == "Starting game"; }));
+  } while (ComingDeal().EndsEarly() && driver->WaitUntil(kLongestRound, [&] { return countdownText().empty(); }));
+  // From "Starting game": a second, the pause before the main card, and its move.
+  const double starting = driver->Time();
+  ASSERT_TRUE(driver->WaitUntil(3, [this] { return IsBetting(); }));
+  EXPECT_NEAR(driver->Time() - starting, 1 + 0.5 + 0.25, 0.05);
+
+  // The ring ends the first betting; two cards follow, 0.45 s apart, and 0.625 s after the second the final betting.
+  ASSERT_TRUE(driver->WaitUntil(11, [this] { return !IsBetting(); }));
+  const double closed = driver->Time();
+  ASSERT_TRUE(driver->WaitUntil(3, [this] { return IsBetting(); }));
+  EXPECT_NEAR(driver->Time() - closed, 2 * 0.45 + 0.625, 0.05);
+  EXPECT_EQ(driver->TextOf("notification_text"), "Final Bet");
 }
 
 TEST_F(AndarBaharTable, PressesOnTheLeavingPanelAreIgnored) {
@@ -87,6 +110,30 @@ TEST_F(AndarBaharTable, ANewNotificationGetsItsWholeTime) {
   driver->Wait(1.8);
   EXPECT_EQ(driver->TextOf("notification_text"), "You bet 500 on Bahar");
   EXPECT_EQ(Part("notification").Opacity(), 1);
+}
+
+TEST_F(AndarBaharTable, PicturesThatCannotBeShownGiveWayToStockAvatars) {
+  Enter(500);
+  const auto pictureOf = [this](const char* seat) {
+    return dynamic_cast<Image&>(*Part(seat).Find("ProfilePic")).GetSprite().art;
+  };
+  auto& person = *Part("seat_0").GetComponent<AndarBaharPlayerVisual>();
+  auto& bettor = *Part("seat_1").GetComponent<AndarBaharPlayerVisual>();
+  person.SetPlayerImage(99, "");
+  bettor.SetPlayerImage("99");
+  EXPECT_EQ(pictureOf("seat_0"), "avatars/28");
+  EXPECT_EQ(pictureOf("seat_1"), "avatars/28");
+
+  std::set<std::string> standIns;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    bettor.SetPlayerImage("art:photos/none.jpg");
+    ASSERT_TRUE(driver->WaitUntil(1, [&] { return pictureOf("seat_1") != kDefaultAvatar; }));
+    standIns.insert(pictureOf("seat_1"));
+  }
+  std::set<std::string> allowed;
+  for (int number = 2; number <= 14; ++number) allowed.insert(fmt::format("avatars/{}", number));
+  EXPECT_TRUE(std::ranges::includes(allowed, standIns));
+  EXPECT_GT(standIns.size(), 5);
 }
 
 TEST_F(AndarBaharTable, TheRecorderReportsTheChoicesOfTheRound) {
