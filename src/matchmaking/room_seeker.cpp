@@ -76,8 +76,8 @@ void RoomSeeker::StopSearch() {
   LeavePhotonNetwork();
 }
 
-void RoomSeeker::GiveUp(const std::string& toast, double seconds) {
-  ShowToast(toast);
+void RoomSeeker::GiveUp(Caption toast, double seconds) {
+  ShowToast(std::move(toast));
   StopSearch();
   After(seconds, [this] { screen.GoBackToLobby(); });
 }

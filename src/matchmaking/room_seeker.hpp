@@ -6,6 +6,7 @@
 #include "kit/online/mp_config.hpp"
 #include "matchmaking/match_making_ui_manager.hpp"
 #include "platform/rooms/room_client.hpp"
+#include "services/language/caption.hpp"
 
 namespace orlimar {
 
@@ -32,7 +33,7 @@ class RoomSeeker : public Component {
   // Leaves the room, and ends every wait and every subscription of `search`.
   void StopSearch();
   // Says why, and opens the lobby a little later.
-  void GiveUp(const std::string& toast, double seconds = 3);
+  void GiveUp(Caption toast, double seconds = 3);
 
   RoomClient& rooms;
   MatchMakingUiManager& screen;

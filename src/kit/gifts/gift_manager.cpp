@@ -80,7 +80,8 @@ void GiftManager::Bind(const std::vector<GiftButton>& gifts, const Action& callb
 void GiftManager::Purchase(const GiftButton& gift, const Action& callback) {
   HideGiftPanel();
   EmojiAmount = ConvertEmojiAmount(gift.giftAmountTxt.Text());
-  if (!CoinSystem::Instance()->HasEnoughBalance(EmojiAmount)) return ShowToast("Not Enough Balance");
+  if (!CoinSystem::Instance()->HasEnoughBalance(EmojiAmount))
+    return ShowToast(Caption{"Not enough balance", "যথেষ্ট কয়েন নেই"});
   SendGift(AvatarIndex, gift.buttonIndex, 0, false, callback);
 }
 

@@ -34,7 +34,7 @@ Routine RoomConnectionHandler::LoadLobby() {
   // The player is on the way out already, and the next scene minds its own link.
   if (loader.GetCurrentSceneName() != loader.ShownScene()) co_return;
   if (fallBack) co_return fallBack();
-  ShowToast("Internet disconnected! Going Back To Lobby");
+  ShowToast(Caption{"Internet disconnected! going back to lobby", "ইন্টারনেট সংযোগ নেই! লবিতে ফিরে যাচ্ছি"});
   loader.LoadMainMenu();
 }
 

@@ -67,7 +67,7 @@ void RefillPanel::HideRefillPanel() {
               .Join(MoveYTo(dialog.panel, kHiddenY, kSlideSeconds))
               .Join(FadeTo(dialog.dimmer, 0, kSlideSeconds))
               .OnComplete([this] {
-                ShowToast("Coin Refilled");
+                ShowToast(Caption{"Coin refilled", "কয়েন ভরে দেওয়া হয়েছে"});
                 dialog.SetActive(false);
               });
 }

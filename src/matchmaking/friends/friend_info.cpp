@@ -50,16 +50,18 @@ void FriendInfo::SetOnlineStatus(StatusType statusType) {
 
 void FriendInfo::OnClick() {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
-  if (!session.IsAllowedToSendInvitation) return ShowToast("Group Member Full");
+  if (!session.IsAllowedToSendInvitation) return ShowToast(Caption{"Group member full", "দলে আর জায়গা নেই"});
   const MpConfig& game = Configs[session.OnlineGameType == 0 ? 0 : 1];
   if (totalCoin < game.CostOf(GameProfileSystem::Instance()->GetCurrentGameProfile())) {
-    return ShowToast("Oops!! your friend don't have enough coin");
+    return ShowToast(Caption{"Oops!! your friend don't have enough coin", "আপনার বন্ধুর যথেষ্ট কয়েন নেই!"});
   }
   StartRoutine(StartDelayTime());
   if (ServerTime) return SendInvitation(*ServerTime);
   CallBackend(
       *this, backend::GetServerTime{}, [this](backend::UnixTime now) { SendInvitation(now); },
-      [] { ShowToast("Internet Connection Problem !!!"); });
+      [] {
+        ShowToast(Caption{"Internet connection problem !!!", "ইন্টারনেট সংযোগে সমস্যা!"});
+      });
 }
 
 void FriendInfo::SendInvitation(backend::UnixTime requestTime) {

@@ -71,7 +71,7 @@ void FriendInfoScript::UpdateFriendList(const std::vector<FriendData>& friends) 
 }
 
 void FriendInfoScript::UpdateOnlineFriendInfo() {
-  if (!IsLoggedInAndOnline(*this)) return ShowToast("No Internet !!");
+  if (!IsLoggedInAndOnline(*this)) return ShowToast(Caption{"No internet !!", "ইন্টারনেট সংযোগ নেই!"});
   const auto readTime = [this](const backend::Leaderboard& board) {
     if (board.empty()) return;
     CallBackend(*this, backend::GetServerTime{}, [this, board](backend::UnixTime now) { ShowBoard(board, now); });

@@ -32,15 +32,20 @@ HostedTable::HostedTable(Node& node, MatchMakingUiManager& screen, WaitingRoomVi
   WithClick(view.PlayButton).OnClick(*search, [this] { OnPlayButtonPressed(); });
 
   rooms.createRoomFailed.Connect(*search, [this](const std::string&) {
-    roomCreateTrialCounter < kMostCreations ? TryCreateRoom() : GiveUp("Room creation failed! Try again later.");
+    roomCreateTrialCounter < kMostCreations
+        ? TryCreateRoom()
+        : GiveUp({"Room creation failed! try again later.", "টেবিল খোলা গেল না! একটু পরে চেষ্টা করুন।"});
   });
-  rooms.joinRoomFailed.Connect(*search, [this](const std::string&) { GiveUp("Room not found!"); });
+  rooms.joinRoomFailed.Connect(*search, [this](const std::string&) {
+    GiveUp({"Room not found!", "টেবিলটি পাওয়া যায়নি!"});
+  });
   rooms.joinedRoom.Connect(*search, [this] { OnJoinedRoom(); });
   rooms.playerEntered.Connect(*search, [this](const RoomPlayer&) { Announce(me); });
   rooms.playerLeft.Connect(*search,
                            [this](const RoomPlayer& player, bool wasMaster) { OnPlayerLeft(player, wasMaster); });
-  rooms.masterSwitched.Connect(
-      *search, [this](const RoomPlayer&) { GiveUp("Table leader left. Going back to lobby", kHostLeftShown); });
+  rooms.masterSwitched.Connect(*search, [this](const RoomPlayer&) {
+    GiveUp({"Table leader left. going back to lobby", "টেবিলের প্রধান চলে গেছেন। লবিতে ফিরে যাচ্ছি"}, kHostLeftShown);
+  });
 }
 
 void HostedTable::Start() {
@@ -83,7 +88,7 @@ void HostedTable::PlayerFound(const LobbyPlayer& player) {
 }
 
 void HostedTable::OnPlayerLeft(const RoomPlayer& player, bool wasMaster) {
-  if (!wasMaster) ShowToast(player.FirstWord() + " Left The Room");
+  if (!wasMaster) ShowToast(Caption{"{} left the room", "{} রুম ছেড়ে গেছেন"}.With(player.FirstWord()));
   const std::optional<int> row = roster.Remove(player.BackendId());
   if (!row) return;
   view.playerProfiles[*row]->ResetOpponentInfo();
@@ -104,7 +109,7 @@ void HostedTable::ShowRoster() {
 void HostedTable::OnPlayButtonPressed() {
   if (playButtonClick) return;
   if (std::min(roster.Count(), rooms.PlayerCount()) < kLeastPeople) {
-    return ShowToast("Need At Least Two Player To Start The Match.");
+    return ShowToast(Caption{"Need at least two player to start the match.", "খেলা শুরু করতে অন্তত দুজন খেলোয়াড় লাগবে।"});
   }
   playButtonClick = true;
   view.PlayButton.SetInteractable(false);

@@ -44,7 +44,7 @@ class HostedTable : public RoomSeeker {
 
  private:
   void Start() override;
-  void OnNoInternet() override { GiveUp("No internet connection!"); }
+  void OnNoInternet() override { GiveUp({"No internet connection!", "ইন্টারনেট সংযোগ নেই!"}); }
   void OnJoinedLobby() override { description.isHost ? TryCreateRoom() : TryJoinRoom(); }
   void Announce(const LobbyPlayer& player) override { rooms.Send(description.profileCall(player)); }
 

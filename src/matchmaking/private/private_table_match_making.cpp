@@ -57,7 +57,7 @@ void PrivateTableMatchMaking::SyncGameInfo(const std::string& gameType, int game
   const MpConfig& game = ConfigNamed(gameType);
   SetGameInfoText(game, gameCost);
   if (!CoinSystem::Instance()->HasEnoughBalance(gameCost)) {
-    ShowToast("Not Enough Balance");
+    ShowToast(Caption{"Not enough balance", "যথেষ্ট কয়েন নেই"});
     return screen.GoBackToLobby();
   }
   config = &game;

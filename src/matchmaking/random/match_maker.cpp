@@ -137,7 +137,7 @@ Routine MatchMaker::StartMatchAfter(double seconds) {
 
 void MatchMaker::StartMatch() {
   if (!rooms.InRoom()) {
-    ShowToast("Unknown error occured!");
+    ShowToast(Caption{"Unknown error occured!", "অজানা সমস্যা হয়েছে!"});
     return screen.LoadOfflineGameScene();
   }
   CloseRoom();

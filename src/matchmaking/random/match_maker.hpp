@@ -14,7 +14,7 @@ class MatchMaker : public Singleton<MatchMaker, RoomSeeker> {
  private:
   void Start() override;
   void OnPause(bool paused) override;
-  void OnNoInternet() override { GiveUp("No Internet, Exiting room!"); }
+  void OnNoInternet() override { GiveUp({"No internet, exiting room!", "ইন্টারনেট সংযোগ নেই, টেবিল ছেড়ে যাচ্ছি!"}); }
   void OnJoinedLobby() override;
   void Announce(const LobbyPlayer& player) override;
 

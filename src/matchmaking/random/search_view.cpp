@@ -16,7 +16,7 @@ constexpr float kCoinsLandAfter = 0.9f;
 
 void AddVersusLabels(Node& table) {
   for (const float x : {-kCardPitch, 0.f, kCardPitch}) {
-    Label& versus = AddLabel(table, "versus", At(x, kCardsY + 20, 68, 50), theme::kTitle, "VS");
+    Label& versus = AddLabel(table, "versus", At(x, kCardsY + 20, 68, 50), theme::kTitle, Caption{"VS", "বনাম"});
     versus.SetRotation(8);
     Pulse(versus, 1.12f, 0.7f);
   }

@@ -103,6 +103,12 @@ void InterfaceTexts::SettingComboText(std::string_view text, Field comboText) {
   if (kCombinations.contains(text)) Put(comboText, kCombinations.at(text));
 }
 
+Caption InterfaceTexts::ComboCaption(std::string_view name) {
+  const auto key = kCombinations.find(name);
+  // The English has no gap, so only the Bangla takes the word.
+  return key == kCombinations.end() ? Caption(std::string(name)) : Caption(std::string(name), "{}").With(key->second);
+}
+
 bool InterfaceTexts::ChangeToastLanguage(Field toastText, std::string_view key) {
   if (!kToasts.contains(key)) return false;
   Put(toastText, kToasts.at(key));

@@ -52,6 +52,8 @@ class InterfaceTexts {
   // An unknown number, name or key leaves the field as it is.
   static void SetLanguageForRateEmotion(int emotionNo, Field emotionText);
   static void SettingComboText(std::string_view text, Field comboText);
+  // A combination's name as CombinationName writes it, with the classic tables' word for it in Bangla.
+  static Caption ComboCaption(std::string_view name);
   static bool ChangeToastLanguage(Field toastText, std::string_view key);
 
   static void SetAmount(Field text, int amount) { Put(text, Number(amount)); }

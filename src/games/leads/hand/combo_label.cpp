@@ -39,7 +39,8 @@ void ComboLabel::ShowCombo(int comboValue, float size, float posX) {
 
 std::string ComboLabel::ShowCombo(int comboValue, float size, float posX, bool /*multiplayer*/) {
   Show(comboValue, size, posX);
-  return comboNameText.Text();
+  SetCaption(comboNameText, InterfaceTexts::ComboCaption(comboName));
+  return std::string(comboName);
 }
 
 std::string ComboLabel::GetComboName() const { return comboNameText.Text().empty() ? "empty" : comboNameText.Text(); }

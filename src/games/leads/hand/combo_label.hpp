@@ -14,7 +14,7 @@ class ComboLabel : public Plate {
 
   // The classic tables' form: the name in the player's language, a little narrower than `size`.
   void ShowCombo(int comboValue, float size, float posX);
-  // The online and offline tables' form: the English name, which it returns, at exactly this width and x.
+  // The online and offline tables' form, with the English name, which it returns, at exactly this width and x.
   std::string ShowCombo(int comboValue, float size, float posX, bool multiplayer);
   void Hide() { SetActive(false); }
   // "empty" before it has shown one.

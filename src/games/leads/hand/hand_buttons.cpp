@@ -24,9 +24,10 @@ HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
 
 Caption HandButtons::GroupCaption() { return {"Group", "গ্রুপ"}; }
 Caption HandButtons::PlayCaption() { return {"Play", "খেলুন"}; }
-
-void HandButtons::ShowNextSort(SortType type) const {
-  sort.SetText(type == SortType::BY_RANK ? "Value Sort" : "Color Sort");
+Caption HandButtons::SortCaption(SortType type) {
+  return type == SortType::BY_RANK ? Caption{"Value Sort", "মান অনুযায়ী"} : Caption{"Color Sort", "রং অনুযায়ী"};
 }
+
+void HandButtons::ShowNextSort(SortType type) const { SetCaption(sort, SortCaption(type)); }
 
 }  // namespace orlimar::leads

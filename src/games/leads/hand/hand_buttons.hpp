@@ -18,6 +18,7 @@ struct HandButtons {
 
   static Caption GroupCaption();
   static Caption PlayCaption();
+  static Caption SortCaption(SortType type);
   // The sort button names what its next press does.
   void ShowNextSort(SortType type) const;
 };

@@ -98,7 +98,7 @@ void LeadDisplay::ShowComboInOwnLanguage(int seat, std::string_view winningCombo
 }
 
 void LeadDisplay::NameCombo(int seat, std::string_view name, float fadeInSeconds) {
-  comboText.SetText(std::string(name));
+  SetCaption(comboText, InterfaceTexts::ComboCaption(name));
   comboPlate.SetPosition(kHandPlaces.at(seat).playSpot - Vec2(0, kComboDrop));
   naming.Stop();
   naming = StartRoutine(FadeComboInAndOut(fadeInSeconds));

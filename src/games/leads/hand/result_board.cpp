@@ -39,7 +39,7 @@ ResultBoard::ResultBoard(Node& parent, std::string name)
 }
 
 void ResultBoard::SetVerdict(bool isPlayerWin) {
-  scoreBoardTitle.SetText(isPlayerWin ? "You Win" : "You Lose");
+  SetCaption(scoreBoardTitle, isPlayerWin ? Caption{"You Win", "আপনি জিতেছেন"} : Caption{"You Lose", "আপনি হেরেছেন"});
   ShowTrophy(isPlayerWin);
 }
 

@@ -28,7 +28,7 @@ bool ChargeFee(StageObject& table, int fee) {
 }
 
 void TurnAway(StageObject& table) {
-  ShowToast("Not Enough Balance. Going Back To Lobby");
+  ShowToast(Caption{"Not enough balance. going back to lobby", "যথেষ্ট কয়েন নেই। লবিতে ফিরে যাচ্ছি"});
   table.After(kTurnAwaySeconds, [] { SceneLoader::Instance()->LoadMainMenu(); });
 }
 

@@ -39,7 +39,8 @@ constexpr float kAnnouncementDelay = 3.5f;
 constexpr float kAnnouncementY = 63;
 constexpr float kAnnouncementSeconds = 2.5f;
 // For the second deal and the third.
-constexpr std::array kAnnouncements{"Now try yourself", "A thousand points will win the game"};
+const std::array kAnnouncements{Caption{"Now try yourself", "এবার নিজে চেষ্টা করুন"},
+                                Caption{"A thousand points will win the game", "এক হাজার পয়েন্ট পেলেই জিত"}};
 
 }  // namespace
 
@@ -86,7 +87,7 @@ Routine HazariOfflineTutorialManager::Lesson() {
 Routine HazariOfflineTutorialManager::ValueTutorialStart() {
   co_await FadeDimmerIn();
   Instruct({"Tap Value Sort to line your cards up\nfrom the highest to the lowest.",
-            "তাসগুলো বড় থেকে ছোট সাজাতে\nValue Sort চাপুন।"});
+            "তাসগুলো বড় থেকে ছোট সাজাতে\nমান অনুযায়ী চাপুন।"});
   table.playerHand.SetOffer({.undo = false, .play = false, .hint = true});
   view.fakeValueSortButton.SetActive(true);
   PointAt(view.fakeValueSortButton);
@@ -133,7 +134,7 @@ Routine HazariOfflineTutorialManager::DragAnimStart() {
 
 void HazariOfflineTutorialManager::DragEnd() {
   view.instruction.SetActive(false);
-  ShowPopUp("Great Job");
+  ShowPopUp({"Great Job", "দারুণ হয়েছে"});
 }
 
 Routine HazariOfflineTutorialManager::ShowPlayButtonAnim() {
@@ -226,12 +227,12 @@ void HazariOfflineTutorialManager::Praise() {
 
 void HazariOfflineTutorialManager::PlayCardParticle() {
   view.cardParticle.Play();
-  ShowPopUp(praiseCount++ == 0 ? "Awesome" : "Epic");
+  ShowPopUp(praiseCount++ == 0 ? Caption{"Awesome", "চমৎকার"} : Caption{"Epic", "অসাধারণ"});
 }
 
-void HazariOfflineTutorialManager::ShowPopUp(std::string text, float y, float shownSeconds) {
+void HazariOfflineTutorialManager::ShowPopUp(Caption text, float y, float shownSeconds) {
   Plate& popUp = view.popUp;
-  view.popUpText.SetText(std::move(text));
+  SetCaption(view.popUpText, std::move(text));
   popUp.SetSize(view.popUpText.NaturalSize() + kPopUpPadding);
   popUp.SetActive(true);
   popping.Kill();

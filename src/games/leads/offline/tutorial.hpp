@@ -39,7 +39,7 @@ class HazariOfflineTutorialManager : public Component {
 
   void Praise();
   void PlayCardParticle();
-  void ShowPopUp(std::string text, float y = 0, float shownSeconds = 1);
+  void ShowPopUp(Caption text, float y = 0, float shownSeconds = 1);
   void ShowPopUpForNextRounds();
 
   const OfflineTable table;

@@ -124,6 +124,14 @@ TEST_F(OfflineTableTest, AThousandEndsHazariWithARankedBoardAndPlayAgainStartsAf
   EXPECT_NE(*matchStarts[0].Find("matchId"), *matchStarts[1].Find("matchId"));
 }
 
+TEST_F(OfflineTableTest, TheHazariBoardGivesItsVerdictInThePlayersLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  Open(scene::kHazariOffline);
+  Scoreboard().SetPlayerScore(0, 1000);
+  Play();
+  driver->Until(30, "আপনি জিতেছেন");
+}
+
 TEST_F(OfflineTableTest, TheBoardSlidesAwayBeforeItsCallback) {
   Open(scene::kHazariOffline);
   Scoreboard().SetPlayerScore(0, 1000);

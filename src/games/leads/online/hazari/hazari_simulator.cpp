@@ -36,7 +36,7 @@ void HazariSimulator::FinalScore(const PerSeat<int>& totals) {
 }
 
 void HazariSimulator::TimeOut() {
-  ShowToast("Game session timeout, going back to lobby!");
+  ShowToast(Caption{"Game session timeout, going back to lobby!", "খেলার সময় শেষ, লবিতে ফিরে যাচ্ছি!"});
   After(kTimeOutToastSeconds, GoBackToLobby);
 }
 

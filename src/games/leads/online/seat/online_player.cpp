@@ -108,7 +108,9 @@ void OnlinePlayer::ChangePlayerStateToReady() {
 void OnlinePlayer::SyncFinalCards(const Cards& finalCardList) {
   if (binding.IsLocal) playerHand.Ready();
   if (distributedCards == finalCardList) return;
-  if (binding.IsLocal && isHazari) ShowToast("Cards can't sync properly for bad internet connection");
+  if (binding.IsLocal && isHazari)
+    ShowToast(
+        Caption{"Cards can't sync properly for bad internet connection", "দুর্বল ইন্টারনেটে তাস ঠিকমতো মেলানো যাচ্ছে না"});
   distributedCards = finalCardList;
   cardPool.Deal(finalCardList);
   cardPool.SyncRevealedCards(finalCardList, false, false);

@@ -141,7 +141,7 @@ void SeatProfile::SendProfile(std::string name, std::string picture, int flag, i
 void SeatProfile::OnPlayerLeftRoom(const RoomPlayer& player) {
   LogDebug("OnPlayerLeftRoom");
   if (!rooms.IsMaster()) return;
-  ShowToast(player.FirstWord() + " Left The Room");
+  ShowToast(Caption{"{} left the room", "{} রুম ছেড়ে গেছেন"}.With(player.FirstWord()));
   GenerateBotProfile();
 }
 
