@@ -142,7 +142,8 @@ void MeasureFrames(SDL_Renderer* output) {
   SdlTarget target(*output);
   Renderer renderer(target);
   PlainCopies plain(output);
-  std::vector<double> ours, theirs;
+  std::vector<double> ours;
+  std::vector<double> theirs;
   int rastersAtFirst = 0;
   for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
     ours.push_back(Milliseconds([&] { renderer.Draw(busy.NextFrame()), finish(); }));
@@ -180,7 +181,7 @@ void MeasureDriver(const std::filesystem::path& home) {
 }  // namespace
 }  // namespace orlimar
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): a failed measurement ends the run with its message
   using namespace orlimar;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace orlimar {
 namespace {
@@ -93,9 +94,9 @@ void Timeline::ShowChildren(double position, bool withCallbacks) {
     }
     return;
   }
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    Timeline& timeline = *child->timeline;
-    const double local = position - child->at;
+  for (const auto& child : children | std::views::reverse) {
+    Timeline& timeline = *child.timeline;
+    const double local = position - child.at;
     if (timeline.elapsed > std::max(local, 0.0)) timeline.Seek(local, false);
     if (local < 0) timeline.completed = false;
   }

@@ -109,7 +109,7 @@ AppSettings AppSettings::Load(const std::filesystem::path& configFolder) {
   const Json json = ReadJson(file);
   if (!json.is_object()) Refuse(file, "line 1 must open the settings with {");
   for (const auto& [name, value] : json.items()) {
-    const auto setting = std::ranges::find(kSettings, name, &Setting::name);
+    const auto* const setting = std::ranges::find(kSettings, name, &Setting::name);
     if (setting == std::end(kSettings)) {
       LogWarning("{}: there is no setting \"{}\"", file.string(), name);
     } else if (value.is_string() && setting->rule.accepts(value.get<std::string>())) {

@@ -9,7 +9,7 @@ namespace {
 
 struct Picture {
   const char* face;
-  std::string_view sound = {};
+  std::string_view sound;
 };
 constexpr std::array<Picture, 6> kPictures{{{"😤", TableSound::ANGRY},
                                             {"😎"},
