@@ -56,11 +56,8 @@ int Timeline::LoopAt(double time) const {
 
 void Timeline::Seek(double time, bool withCallbacks) {
   if (!IsActive()) return;
-  if (!std::exchange(started, true)) {
-    if (withCallbacks) Call(onStart);
-    if (!IsActive()) return;
-    if (begin) apply = begin();
-  }
+  if (!std::exchange(started, true)) Begin(withCallbacks);
+  if (!IsActive()) return;
   const bool atEnd = time >= TotalTime() - kTimeTolerance;
   const bool wasCompleted = std::exchange(completed, atEnd);
   const int firstLoop = LoopAt(elapsed);
@@ -78,6 +75,11 @@ void Timeline::Seek(double time, bool withCallbacks) {
   killed = !kept && !nested;
   if (withCallbacks) Call(onLoop);
   if (withCallbacks && target) Call(onComplete);
+}
+
+void Timeline::Begin(bool withCallbacks) {
+  if (withCallbacks) Call(onStart);
+  if (IsActive() && begin) apply = begin();
 }
 
 void Timeline::Show(int loop, double timeInLoop, bool withCallbacks) {
