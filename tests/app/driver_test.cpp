@@ -28,7 +28,7 @@ class DriverTest : public AppTest {
 
   Button& AddCounted(Node& parent, const std::string& name, const Placement& where, const std::string& text) {
     return AddButton(parent, name, where, theme::kPlain, text).OnClick(parent, [this, name] {
-      tapped.push_back(name);
+      tapped.emplace_back(name);
     });
   }
 

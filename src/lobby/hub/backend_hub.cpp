@@ -123,7 +123,7 @@ void PlayFabScript::PlayerProfileUpdate() {
   UpdatePlayerAvatarInUI();
 }
 
-void PlayFabScript::UpdatePlayerNameInUI(std::optional<std::string> name) {
+void PlayFabScript::UpdatePlayerNameInUI(const std::optional<std::string>& name) {
   const std::string shown = name.value_or(Session().PlayerName());
   if (shown.empty()) return;
   widgets.smallPlayerName.SetText(FirstCharacters(shown, kHeaderNameLength));
