@@ -45,7 +45,7 @@ TEST_F(DriverTest, LookListsWhatAPlayerSeesAndWhereATapWouldLand) {
   Hidden(AddLabel(root, "hidden", At(0, 0), theme::kStrong, "c"));
   for (const auto& [name, x] : {std::pair("card:AS", 400.f), {"card:10H", 420.f}}) {
     AddGroup(root, name, At(x, 100, 110, 154)).Events().clicked.Connect(root, [this, name](const Pointer&) {
-      tapped.push_back(name);
+      tapped.emplace_back(name);
     });
   }
 

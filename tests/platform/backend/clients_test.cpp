@@ -199,7 +199,7 @@ TEST_F(BackendClientTest, RemoteConfigWaitsForTheFirstLinkAndAlwaysCompletes) {
 TEST_F(BackendClientTest, ASignInStaysOpenAfterAFailureAndDropsARejectedToken) {
   SignInClient signIn(mainLoop, connector, *client);
   signIn.requested.Connect(*this, [&] { answers.emplace_back("dialog"); });
-  const auto done = [&] { answers.push_back(signIn.IsLoggedIn() ? "in" : "out"); };
+  const auto done = [&] { answers.emplace_back(signIn.IsLoggedIn() ? "in" : "out"); };
   const auto failed = [&](const Error&) { answers.emplace_back("failed"); };
   signIn.LogIn(done);
   signIn.Submit("Rumi", "open sesame", failed);
