@@ -180,7 +180,7 @@ void PlayFabScript::GetSpinTime() {
 }
 
 void PlayFabScript::ReadUserData(const std::string& key, OnResult<std::string> onPresent) {
-  Profile().GetPlayerData({key}, Guard([key, onPresent](const backend::TextMap& data) {
+  Profile().GetPlayerData({key}, Guard([key, onPresent = std::move(onPresent)](const backend::TextMap& data) {
                             if (data.contains(key)) onPresent(data.at(key));
                           }));
 }
