@@ -31,7 +31,7 @@ std::string Transform(std::string_view input, std::string_view key, Direction di
       !EVP_CipherFinal_ex(cipher.get(), out + body, &tail)) {
     throw CipherError("the text has the wrong length or padding");
   }
-  output.resize(static_cast<std::size_t>(body + tail));
+  output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
   return output;
 }
 

@@ -1,6 +1,7 @@
 #include "app/screen_reader.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/text.hpp"
 #include "engine/render/draw_list.hpp"
@@ -94,18 +95,19 @@ bool ScreenReader::Shows(std::string_view wanted) const {
 }
 
 Node* ScreenReader::Find(std::string_view name) const {
-  const auto found = std::find_if(visible.rbegin(), visible.rend(),
-                                  [&](const ShownNode* shown) { return shown->node->Name() == name; });
-  return found == visible.rend() ? nullptr : (*found)->node;
+  const auto topFirst = visible | std::views::reverse;
+  const auto found =
+      std::ranges::find_if(topFirst, [&](const ShownNode* shown) { return shown->node->Name() == name; });
+  return found == topFirst.end() ? nullptr : (*found)->node;
 }
 
 std::optional<Vec2> ScreenReader::TapPoint(std::string_view wanted) const {
   const auto matches = [&](const Node& node) { return node.Name() == wanted || node.ShownText() == wanted; };
-  for (auto shown = survey.Nodes().rbegin(); shown != survey.Nodes().rend(); ++shown) {
-    if (const auto point = matches(*shown->node) ? TapPoint(*shown) : std::nullopt) return point;
+  for (const ShownNode& shown : survey.Nodes() | std::views::reverse) {
+    if (const auto point = matches(*shown.node) ? TapPoint(shown) : std::nullopt) return point;
   }
-  for (auto shown = visible.rbegin(); shown != visible.rend(); ++shown) {
-    const Node* around = matches(*(*shown)->node) ? TouchableAround((*shown)->node) : nullptr;
+  for (const ShownNode* shown : visible | std::views::reverse) {
+    const Node* around = matches(*shown->node) ? TouchableAround(shown->node) : nullptr;
     if (const auto point = around ? TapPoint(*around) : std::nullopt) return point;
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -58,10 +59,7 @@ class Signal {
   }
 
   bool HasListeners() const {
-    for (const auto& slot : slots) {
-      if (slot->subscriber.IsAlive()) return true;
-    }
-    return false;
+    return std::ranges::any_of(slots, [](const auto& slot) { return slot->subscriber.IsAlive(); });
   }
 
   void Raise(Args... args) const {

@@ -5,11 +5,11 @@
 namespace orlimar {
 
 void Input::PointerMove(Vec2 point) {
-  queued.push_back([this, point] { Move(point); });
+  queued.emplace_back([this, point] { Move(point); });
 }
 
 void Input::PointerDown(Vec2 point) {
-  queued.push_back([this, point] {
+  queued.emplace_back([this, point] {
     Release(false);
     Move(point);
     Press();
@@ -17,27 +17,27 @@ void Input::PointerDown(Vec2 point) {
 }
 
 void Input::PointerUp(Vec2 point) {
-  queued.push_back([this, point] {
+  queued.emplace_back([this, point] {
     Move(point);
     Release(true);
   });
 }
 
 void Input::PointerCancel() {
-  queued.push_back([this] {
+  queued.emplace_back([this] {
     Release(false);
     Hover(nullptr);
   });
 }
 
 void Input::Wheel(Vec2 point, float notches) {
-  queued.push_back([this, point, notches] {
+  queued.emplace_back([this, point, notches] {
     if (Node* scroller = ScrollerAround(TargetAt(point))) scroller->events->wheeled.Raise(notches);
   });
 }
 
 void Input::PressKey(Key key) {
-  queued.push_back([this, key] {
+  queued.emplace_back([this, key] {
     if (key == Key::kEscape && backTaken.HasListeners()) return backTaken.Raise();
     keyPressed.Raise(key);
     if (key != Key::kEscape) return;
@@ -47,7 +47,7 @@ void Input::PressKey(Key key) {
 }
 
 void Input::TypeText(std::string text) {
-  queued.push_back([this, text = std::move(text)] { textTyped.Raise(text); });
+  queued.emplace_back([this, text = std::move(text)] { textTyped.Raise(text); });
 }
 
 void Input::Deliver() {

@@ -53,7 +53,8 @@ void LifeCycle::Destroy(std::vector<Component*> doomed) {
 
 void LifeCycle::StartNew() {
   while (std::exchange(startsDue, false)) {
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    // A Start may add components, which may move the list; they start in this same pass.
+    for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
       Component& component = *components[i];
       if (component.live && !std::exchange(component.started, true)) faults.Contain([&] { component.Start(); });
     }
@@ -63,7 +64,8 @@ void LifeCycle::StartNew() {
 template <typename Call>
 void LifeCycle::ForEachLive(Call call) {
   StartNew();
-  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+  // Components added meanwhile, which may move the list, wait for the next pass.
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components[i];
     if (component.live && component.started) faults.Contain([&] { call(component); });
   }

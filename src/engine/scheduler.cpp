@@ -69,8 +69,9 @@ void Scheduler::BeginFrame(double seconds) {
 }
 
 void Scheduler::ResumeDue() {
-  // Routines started meanwhile join the end of the list, and have slept in this frame.
-  for (std::size_t i = 0; i < tasks.size(); ++i) {
+  // Routines started meanwhile join the end of the list, and have slept in this frame. They may move the list, so it
+  // is walked by index.
+  for (std::size_t i = 0; i < tasks.size(); ++i) {  // NOLINT(modernize-loop-convert)
     RoutineTask& task = *tasks[i];
     if (!task.IsRunning() || task.sleptInFrame == frameNumber || time < task.wakeTime) continue;
     bool due = !task.condition;

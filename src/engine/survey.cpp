@@ -1,6 +1,7 @@
 #include "engine/survey.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/draw_list.hpp"
 
@@ -34,10 +35,11 @@ void Survey::Visit(Node& node, const ShownNode& parent) {
 }
 
 Node* Survey::TouchTargetAt(Vec2 canvasPoint) const {
-  const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const ShownNode& shown) {
+  const auto topFirst = nodes | std::views::reverse;
+  const auto found = std::ranges::find_if(topFirst, [&](const ShownNode& shown) {
     return shown.blocksTouches && shown.node->touchable && shown.Covers(canvasPoint);
   });
-  return found == nodes.rend() ? nullptr : found->node;
+  return found == topFirst.end() ? nullptr : found->node;
 }
 
 void Survey::Draw(DrawList& list) const {

@@ -48,7 +48,7 @@ class Connector {
   bool IsEnabled() const { return enabled; }
 
  private:
-  LinkEvents OnMainLoop(Link& link);
+  LinkEvents OnMainLoop(Link& target);
   std::unique_ptr<Transport> Dial(const LinkAddress& address, LinkHeaders headers, LinkEvents events);
 
   TaskQueue& mainLoop;

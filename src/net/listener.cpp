@@ -99,8 +99,12 @@ std::optional<asio::ssl::context> LoadCertificate(const ListenerOptions& options
   asio::ssl::context tls(asio::ssl::context::tls_server);
   SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
   Failure failure;
-  tls.use_certificate_chain_file(options.certificateFile, failure);
-  if (!failure) tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, failure);
+  // Each also returns the failure that it leaves in `failure`.
+  tls.use_certificate_chain_file(options.certificateFile, failure);  // NOLINT(bugprone-unused-return-value)
+  if (!failure) {
+    // NOLINTNEXTLINE(bugprone-unused-return-value)
+    tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, failure);
+  }
   if (failure || SSL_CTX_check_private_key(tls.native_handle()) != 1) {
     throw StartError(
         fmt::format("Cannot use the certificate {} with the key {}: they must be readable PEM files that "

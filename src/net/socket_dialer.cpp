@@ -151,8 +151,9 @@ asio::ssl::context& SocketDialer::Tls() {
   SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
   tls->set_verify_mode(asio::ssl::verify_peer);
   Failure failure;
-  tls->set_default_verify_paths(failure);
-  if (!trusted.empty()) tls->load_verify_file(trusted, failure);
+  // Each also returns the failure that it leaves in `failure`.
+  tls->set_default_verify_paths(failure);                         // NOLINT(bugprone-unused-return-value)
+  if (!trusted.empty()) tls->load_verify_file(trusted, failure);  // NOLINT(bugprone-unused-return-value)
   if (failure) LogError("Could not load the certificates to trust {}: {}", trusted.string(), failure.message());
   return *tls;
 }

@@ -44,7 +44,7 @@ std::optional<Card> ParseCard(std::string_view name) {
   if (name == kJokerName) return Card{};
   if (name.empty()) return std::nullopt;
   const std::size_t suit = kSuitLetters.find(name.back());
-  const auto value = std::ranges::find(kValueNames, name.substr(0, name.size() - 1));
+  const auto* const value = std::ranges::find(kValueNames, name.substr(0, name.size() - 1));
   if (suit == std::string_view::npos || value == kValueNames.end()) return std::nullopt;
   return Card{static_cast<CardType>(suit), kTwo + static_cast<int>(value - kValueNames.begin())};
 }

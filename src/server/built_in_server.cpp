@@ -2,7 +2,7 @@
 
 namespace orlimar {
 
-BuiltInServer::BuiltInServer(const Clock& clock, ServerOptions options)
+BuiltInServer::BuiltInServer(const Clock& clock, const ServerOptions& options)
     : loop(clock), server(loop, clock, router, options) {
   if (!options.stepped) thread = std::jthread([this] { loop.Run(); });
 }

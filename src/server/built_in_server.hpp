@@ -12,7 +12,7 @@ namespace orlimar {
 class BuiltInServer {
  public:
   // Throws StartError.
-  BuiltInServer(const Clock& clock, ServerOptions options);
+  BuiltInServer(const Clock& clock, const ServerOptions& options);
   // Serves what has been sent to it before it goes.
   ~BuiltInServer();
 

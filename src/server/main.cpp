@@ -37,7 +37,8 @@ void Serve(const Arguments& arguments) {
 }  // namespace
 }  // namespace orlimar
 
-int main(int argc, char** argv) {
+// What escapes ends the program with its message, which is the best that is left to do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   orlimar::Arguments arguments;
   CLI::App command("Orlimar's server: accounts, coins, friends, presence, rooms and voice.");
   command.add_option("--listen", arguments.listener.address, "Address and port; port 0 takes a free one")

@@ -20,7 +20,7 @@ std::uint64_t DrawSeed() {
   return seed;
 }
 
-const std::filesystem::path& MadeFolder(const std::filesystem::path& folder) {
+std::filesystem::path MadeFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw StartError(fmt::format("Cannot make the folder {}: {}.", folder.string(), error.message()));

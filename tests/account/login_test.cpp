@@ -170,7 +170,8 @@ TEST_F(Login, TheOlderControllerLinksInOneRoundAndKeepsUserDataPrivate) {
   EXPECT_EQ(driver->Coins(), 7000);
 
   Ask(Other(), SetUserData{{{"Name", "Karim"}}});
-  TextMap own, others{{"not", "answered"}};
+  TextMap own;
+  TextMap others{{"not", "answered"}};
   controller.GetPlayerInfo([&](const TextMap& data) { own = data; });
   controller.GetPlayerInfo([&](const TextMap& data) { others = data; }, Other().PlayerId());
   Settle();

@@ -28,7 +28,7 @@ class DriverTest : public AppTest {
 
   Button& AddCounted(Node& parent, const std::string& name, const Placement& where, const std::string& text) {
     return AddButton(parent, name, where, theme::kPlain, text).OnClick(parent, [this, name] {
-      tapped.push_back(name);
+      tapped.emplace_back(name);
     });
   }
 
@@ -45,7 +45,7 @@ TEST_F(DriverTest, LookListsWhatAPlayerSeesAndWhereATapWouldLand) {
   Hidden(AddLabel(root, "hidden", At(0, 0), theme::kStrong, "c"));
   for (const auto& [name, x] : {std::pair("card:AS", 400.f), {"card:10H", 420.f}}) {
     AddGroup(root, name, At(x, 100, 110, 154)).Events().clicked.Connect(root, [this, name](const Pointer&) {
-      tapped.push_back(name);
+      tapped.emplace_back(name);
     });
   }
 

@@ -47,7 +47,8 @@ class WindowTest : public testing::Test {
   void Do(const std::string& actions) { display.Do(lastAction = actions); }
 
   Routine UseEveryInput() {
-    int clicks = 0, escapes = 0;
+    int clicks = 0;
+    int escapes = 0;
     AddButton(root, "corner", At(120, -60).From(anchor::kTopLeft), theme::kPrimary).OnClick(root, [&] { ++clicks; });
     app.stage.input.backPressed.Connect(root, [&] { ++escapes; });
     auto& field = root.AddChild<TextInput>("field", At(0, 200, 300, 50));

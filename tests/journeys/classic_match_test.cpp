@@ -109,7 +109,8 @@ TEST_F(ClassicMatch, NineCardStakesEveryGameAndKeepsTheDrawnPot) {
   Press("settings");
   driver->Tap("classic_nine_card");
 
-  int coins = 2000, pot = 0;
+  int coins = 2000;
+  int pot = 0;
   std::map<int, int> endings;  // by winner, or -1
   for (int game = 0; !(endings[0] && endings[-1] && endings[1] + endings[2] && pot == 0); ++game) {
     ASSERT_LT(game, 12) << "this seed no longer shows each outcome";

@@ -47,7 +47,8 @@ class MeetingTest : public testing::Test {
   void ExpectBothAt(const std::string& table) {
     mira.Do({"until 60 " + table, "until 60 RAFI", "look"});
     rafi.Do({"until 60 " + table, "until 60 MIRA", "look"});
-    const Json hers = mira.NextLook(), his = rafi.NextLook();
+    const Json hers = mira.NextLook();
+    const Json his = rafi.NextLook();
     EXPECT_EQ(hers["scene"], table);
     EXPECT_EQ(his["scene"], table);
   }

@@ -46,8 +46,12 @@ TEST_F(PaidMatch, HazariTakesOneFeeAndPaysTheFirstPrize) {
 TEST_F(PaidMatch, NineCardTakesAFeeAMatchAndPaysThePotToItsWinner) {
   SitDown(GameType::NINE_CARD);
   const auto& leadsWon = driver->Get("player_hand").Parent()->GetComponent<leads::OfflineScoreboard>()->Scores();
-  int coins = kCoins, xp = 0, pot = 0;
-  bool won = false, lost = false, drawn = false;
+  int coins = kCoins;
+  int xp = 0;
+  int pot = 0;
+  bool won = false;
+  bool lost = false;
+  bool drawn = false;
   for (int match = 0; !(won && lost && drawn); ++match) {
     ASSERT_LT(match, 12) << "this seed no longer shows each outcome";
     driver->TapWhenReady(10, "sort");

@@ -104,7 +104,7 @@ TEST_F(CardPoolTest, ACardPlayedDuringALayoutStaysOnTheTargetAndPulsesThere) {
 TEST_F(CardPoolTest, ThePersonChoosesOneCardByDraggingItHighEnoughOrByAClick) {
   Deal("2C 3C");
   std::vector<Cards> chosen;
-  const auto note = [&](Cards cards) { chosen.push_back(cards); };
+  const auto note = [&](const Cards& cards) { chosen.push_back(cards); };
   pool.GetPlayedCardsFromPlayerInput(note, true);
   driver->Drag({-50, -200}, {-90, -160});
   driver->Wait(0.6);

@@ -119,7 +119,7 @@ TEST_F(ChatTest, WinnersGloatAndOnlyOthersSulk) {
   ChatVisual& person = AddChatVisual(root, {0, 0});
   ChatVisual& first = AddChatVisual(root, {100, 0});
   ChatVisual& second = AddChatVisual(root, {200, 0});
-  const auto reactionsTo = [&](int winner, std::vector<ChatVisual*> bots) {
+  const auto reactionsTo = [&](int winner, const std::vector<ChatVisual*>& bots) {
     EmojiVisual& table = root.AddComponent<EmojiVisual>(person, bots);
     std::set<std::string> seen;
     for (int step = 0; step < 200; ++step) {

@@ -2,7 +2,10 @@
 #include "lobby/lobby_fixture.hpp"
 #include "lobby/panels/rating_prompt.hpp"
 #include "lobby/reminders/notification_manager.hpp"
-#include "lobby/widgets/lobby_widgets.hpp"
+#include "lobby/widgets/avatar_fill.hpp"
+#include "lobby/widgets/fade_in.hpp"
+#include "lobby/widgets/fps_counter.hpp"
+#include "lobby/widgets/profile_borders.hpp"
 
 namespace orlimar {
 namespace {

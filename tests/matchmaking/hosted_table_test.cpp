@@ -130,7 +130,9 @@ TEST_F(HostedTableTest, MaintenanceShowsItsNotice) {
 
 TEST_F(HostedTableTest, FreeFriendsAreListedFirstAndInvitedWhileThereIsRoom) {
   Prepare();
-  OtherPlayer away(*driver, "Away"), busy(*driver, "Busy"), free(*driver, "Free", 3);
+  OtherPlayer away(*driver, "Away");
+  OtherPlayer busy(*driver, "Busy");
+  OtherPlayer free(*driver, "Free", 3);
   for (OtherPlayer* other : {&away, &busy, &free}) PlayfabPlayerProfile::Instance()->AddFriend(other->Id());
   driver->Wait(6);
   busy.Report(StatusType::GAME_PLAY_HAZARI_ONLINE);

@@ -58,9 +58,9 @@ struct Client {
   Client(Connector& connector, const std::string& address)
       : link(connector.Connect(
             address, {{"x-name", "Rumi"}},
-            {.opened = [this] { events.push_back("opened"); },
+            {.opened = [this] { events.emplace_back("opened"); },
              .received = [this](const auto& got) { events.push_back(got.binary ? "#" + got.data : got.data); },
-             .closed = [this](const std::string&) { events.push_back("closed"); }})) {}
+             .closed = [this](const std::string&) { events.emplace_back("closed"); }})) {}
 
   void Say(std::string text) { link->Send(LinkMessage::Text(std::move(text))); }
 
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Over, AnyLink, testing::Values("local", "ws", "wss"), [
 TEST_P(AnyLink, CarriesMessagesWholeAndInOrderUntilTheServerCloses) {
   Client client(connector, address + "/echo");
   ASSERT_TRUE(Hears(client, "opened"));
-  const std::string largest(kMaxMessageBytes, 'y'), bytes("\0\xff", 2);
+  const std::string largest(kMaxMessageBytes, 'y');
+  const std::string bytes("\0\xff", 2);
   client.Say(largest);
   client.link->Send(LinkMessage::Binary(bytes));
   for (const char* text : {"", "হাজারি", "bye", "too late"}) client.Say(text);
@@ -158,7 +159,8 @@ TEST_P(AnyLink, SwitchingTheNetworkOffEndsLinksAndKeepsNewOnesOut) {
 using SocketLink = LinkFixture;
 
 TEST_F(SocketLink, ACertificateMustBeTrustedAndNameTheHost) {
-  const Certificate right, otherHost("DNS:elsewhere.invalid");
+  const Certificate right;
+  const Certificate otherHost("DNS:elsewhere.invalid");
   for (const auto& [shown, trusted] : {std::pair(&right, &otherHost), std::pair(&otherHost, &otherHost)}) {
     server.emplace(shown);
     Connector wary(mainLoop);

@@ -93,7 +93,7 @@ TEST_F(PreferencesTest, AKillLeavesOneWholeState) {
 
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
-    while (writer == 0) advance(preferences);
+    while (writer == 0) advance(preferences);  // NOLINT(bugprone-infinite-loop): the child writes until it is killed
     ::usleep(2000 + 700 * round);
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);

@@ -40,7 +40,9 @@ class PresenceTest : public SteppedServerTest {
 };
 
 TEST_F(PresenceTest, AJoinIsAnsweredWithRealFriendsAndEveryChangeFollows) {
-  RecordedLink &friendLink = Visit(known), &strangerLink = Visit(stranger), &watching = Visit(watcher);
+  RecordedLink& friendLink = Visit(known);
+  RecordedLink& strangerLink = Visit(stranger);
+  RecordedLink& watching = Visit(watcher);
   Report(friendLink, {known.id, LOBBY, {watcher.id}});
   Report(strangerLink, {stranger.id, LOBBY});
   Report(watching, {watcher.id, JOIN, {stranger.id, known.id, known.id}});
@@ -57,7 +59,9 @@ TEST_F(PresenceTest, AJoinIsAnsweredWithRealFriendsAndEveryChangeFollows) {
 }
 
 TEST_F(PresenceTest, AnOldLinkThatEndsLateDoesNotMakeItsPlayerOffline) {
-  RecordedLink &old = Visit(known), &current = Visit(known), &watching = Visit(watcher);
+  RecordedLink& old = Visit(known);
+  RecordedLink& current = Visit(known);
+  RecordedLink& watching = Visit(watcher);
   Report(old, {known.id, LOBBY});
   Report(current, {known.id, MATCH_MAKING});
   Report(watching, {watcher.id, JOIN, {known.id}});

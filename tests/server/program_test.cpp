@@ -59,6 +59,7 @@ TEST_F(OrlimarServer, SaysInOneLineWhyItCannotStart) {
   const RawSocket squatter;
   const ServerProcess running(folder / "busy");
   Database(folder / "newer/orlimar.db", Database::Durability::kKill).Run("PRAGMA user_version = 999");
+  // NOLINTNEXTLINE(bugprone-unused-raii): opening it makes the file, which is torn next.
   Database(folder / "torn/orlimar.db", Database::Durability::kKill);
   Written("torn/orlimar.db", ReadFile(folder / "torn/orlimar.db").value().replace(8192, 64, 64, 'x'));
   const std::string junk = Written("junk/orlimar.db", std::string(5000, 'x'));

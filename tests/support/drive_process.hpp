@@ -22,7 +22,8 @@ class DriveProcess {
                  home.Path(), "--seed", std::to_string(seed), "--server", server, "--speed", std::to_string(speed)}) {}
 
   void Do(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) commands << line << std::endl;
+    for (const std::string& line : lines) commands << line << '\n';
+    commands.flush();
   }
 
   // The answer to the oldest "look" not yet taken. Throws if a command before it failed.

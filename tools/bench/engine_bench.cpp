@@ -155,7 +155,8 @@ void MeasureFrames(const Output& output) {
   SdlTarget target(*output.renderer);
   Renderer renderer(target);
   PlainCopies plain(output.renderer.get());
-  std::vector<double> ours, theirs;
+  std::vector<double> ours;
+  std::vector<double> theirs;
   int rastersAtFirst = 0;
   for (int frame = 0; frame < kWarmUpFrames + kDrawnFrames; ++frame) {
     ours.push_back(Milliseconds([&] { renderer.Draw(busy.NextFrame()), finish(); }));
@@ -203,7 +204,7 @@ void MeasureDriver(const std::filesystem::path& home) {
 }  // namespace
 }  // namespace orlimar
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): a failed measurement ends the run with its message
   using namespace orlimar;
   PreferOffscreenVideo();
   const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());

@@ -38,7 +38,9 @@ class ServerProcess {
  public:
   ServerProcess() {
     int ends[2];
-    if (pipe(ends) != 0 || (id = fork()) < 0) throw std::runtime_error("cannot start the server");
+    if (pipe(ends) != 0) throw std::runtime_error("cannot start the server");
+    id = fork();
+    if (id < 0) throw std::runtime_error("cannot start the server");
     if (id == 0) Serve(ends[1]);
     close(ends[1]);
     address.resize(std::max<ssize_t>(0, read(ends[0], address.data(), address.size())));
@@ -173,7 +175,8 @@ double RelayRate(const ServerProcess& server, int roomSize) {
   long delivered = 0;
   std::list<RoomLink> links;
   for (int i = 0; i < kBusyClients; ++i) {
-    const std::string id = fmt::format("P{}", i), room = fmt::format("{}-{}", crowd.tag, i / roomSize);
+    const std::string id = fmt::format("P{}", i);
+    const std::string room = fmt::format("{}-{}", crowd.tag, i / roomSize);
     RoomLink& link = links.emplace_back(crowd.connector, crowd.clock);
     link.opened.Connect(crowd, [&link, id, room] {
       link.Send(rooms::Connect{"Bench " + id});
@@ -261,16 +264,20 @@ struct Phone {
 
 // A beep starts every half second; timed until its first loud sample is due at the other's speaker.
 void MeasureVoice(const ServerProcess& server) {
-  static constexpr double kPeriod = 0.503, kBeep = 0.1, kRadiansPerSecond = 5'000;
+  static constexpr double kPeriod = 0.503;
+  static constexpr double kBeep = 0.1;
+  static constexpr double kRadiansPerSecond = 5'000;
   static constexpr int kLoud = 3'000;
   Crowd crowd(server);
   crowd.Gather(1, 2);
-  Phone speaker(crowd, *crowd.players[0], 0), listener(crowd, *crowd.players[1], kFrameSeconds / 2);
+  Phone speaker(crowd, *crowd.players[0], 0);
+  Phone listener(crowd, *crowd.players[1], kFrameSeconds / 2);
   speaker.audio.microphoneSignal = [](double time) {
     return time > 1 && std::fmod(time, kPeriod) < kBeep ? 0.5 * std::sin(kRadiansPerSecond * time) : 0;
   };
   std::vector<double> delays;
-  double due = 0, lastLoud = 0;
+  double due = 0;
+  double lastLoud = 0;
   listener.audio.streamed.Connect(crowd, [&](std::span<const std::int16_t> samples) {
     due = std::max(due, crowd.clock.Elapsed());
     for (const std::int16_t sample : samples) {

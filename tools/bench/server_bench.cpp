@@ -100,7 +100,8 @@ struct Run {
 
   // Opens every player's presence link as well.
   void JoinPresence() {
-    int asked = 0, joined = 0;
+    int asked = 0;
+    int joined = 0;
     for (Player& player : players) {
       const std::string& id = player.session.playerId;
       player.presence =
@@ -115,8 +116,10 @@ struct Run {
 
   // Answers a second, while every player keeps one call on its way.
   Pace Rate(const std::function<void(Player&, std::function<void(const Answer&)>)>& ask) {
-    const double start = clock.Elapsed(), used = ProcessorSeconds();
-    int answers = 0, busy = players.size();
+    const double start = clock.Elapsed();
+    const double used = ProcessorSeconds();
+    int answers = 0;
+    int busy = players.size();
     const std::function<void(Player&)> again = [&](Player& player) {
       if (clock.Elapsed() > start + kRateSeconds) return void(--busy);
       ask(player, [&](const Answer&) { ++answers, again(player); });

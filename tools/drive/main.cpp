@@ -60,13 +60,15 @@ void Drive(const DriverOptions& options) {
   Driver driver(options);
   driver.Start();
   Script script(driver);
-  while (const std::optional<std::string> line = script.NextLine()) std::cout << RunCommand(driver, *line) << std::endl;
+  while (const std::optional<std::string> line = script.NextLine())
+    std::cout << RunCommand(driver, *line) << '\n' << std::flush;
 }
 
 }  // namespace
 }  // namespace orlimar
 
-int main(int argc, char** argv) {
+// What escapes ends the program with its message, which is the best that is left to do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   orlimar::DriverOptions options;
   CLI::App parser("Plays Orlimar without a window: a command a line in, a line of JSON out.");
   parser.add_option("--home", options.home, "The folder for all files of the run")->required();

@@ -71,7 +71,8 @@ void PlayForMinutes(const Outing& outing) {
 }  // namespace
 }  // namespace orlimar
 
-int main(int argc, char** argv) {
+// What escapes ends the program with its message, which is the best that is left to do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   orlimar::Outing outing;
   CLI::App parser("Plays Orlimar at random, until something goes wrong or the time is up.");
   parser.add_option("--home", outing.home, "The folder for all files of the run")->required();

@@ -248,7 +248,8 @@ Vec2 Monkey::AnyPoint() {
 
 void Monkey::Note(std::string_view move) {
   if (trace)
-    *trace << fmt::format("{:.2f} {} [{}]: {}", driver.Time(), driver.Scene(), driver.Coins(), move) << std::endl;
+    *trace << fmt::format("{:.2f} {} [{}]: {}", driver.Time(), driver.Scene(), driver.Coins(), move) << '\n'
+           << std::flush;
 }
 
 void Monkey::RequireNoFault() {

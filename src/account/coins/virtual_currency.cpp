@@ -15,7 +15,9 @@ std::optional<int> BalanceOf(const backend::Inventory& inventory, const std::str
 void PlayfabVirtualCurrency::GetAllVirtualCurrency(OnResult<backend::Inventory> onSuccessAction, Action onFailed) {
   CallBackend(
       *this, backend::GetInventory{},
-      [this, onSuccessAction](const backend::Inventory& inventory) { Adopt(inventory, onSuccessAction); },
+      [this, onSuccessAction = std::move(onSuccessAction)](const backend::Inventory& inventory) {
+        Adopt(inventory, onSuccessAction);
+      },
       std::move(onFailed));
 }
 

@@ -35,7 +35,7 @@ void PlayfabController::Add_XP(int amount, Action action) {
 
 void PlayfabController::Add_XP_Offline(int amount, const std::string& changeId, OnOutcome<backend::Done> done) {
   Use<BackendClient>().Replay(changeId, backend::AddCurrencyAmount{std::to_string(amount)},
-                              Guard([done](const Outcome<backend::Done>& outcome) {
+                              Guard([done = std::move(done)](const Outcome<backend::Done>& outcome) {
                                 if (!outcome) XP_System::Instance()->offlineXPDataSendToTheServer = true;
                                 done(outcome);
                               }));

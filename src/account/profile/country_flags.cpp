@@ -58,7 +58,7 @@ const Picture& EntryOrFirst(const std::vector<Picture>& pictures, int index) {
 }  // namespace
 
 int FlagSlotOf(int countryCode) {
-  const auto flag = std::ranges::find(kFlags, countryCode, &Flag::countryCode);
+  const auto* const flag = std::ranges::find(kFlags, countryCode, &Flag::countryCode);
   return flag == std::end(kFlags) ? 0 : flag->slot;
 }
 

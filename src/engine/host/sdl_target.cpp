@@ -1,5 +1,7 @@
 #include "engine/host/sdl_target.hpp"
 
+#include <cmath>
+
 #include "base/log.hpp"
 #include "engine/render/raster.hpp"
 
@@ -22,7 +24,7 @@ constexpr auto kTriangles = [] {
 }();
 
 SDL_Color ToBytes(const Color& color) {
-  const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -51,7 +53,8 @@ std::vector<std::uint32_t> StraightPixels(const Raster& raster) {
 SdlTarget::SdlTarget(SDL_Renderer& renderer) : renderer(renderer), blend(ChooseBlend(renderer)) {}
 
 Vec2 SdlTarget::PixelSize() const {
-  int width = 1, height = 1;
+  int width = 1;
+  int height = 1;
   SDL_GetRendererOutputSize(&renderer, &width, &height);
   return Vec2(width, height);
 }

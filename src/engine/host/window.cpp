@@ -75,7 +75,8 @@ struct Window::Parts {
   explicit Parts(const std::string& title) : window(Made(OpenWindow(title))) {}
 
   Vec2 Size() const {
-    int width = 1, height = 1;
+    int width = 1;
+    int height = 1;
     SDL_GetWindowSize(window.get(), &width, &height);
     return Vec2(width, height);
   }

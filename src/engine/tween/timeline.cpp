@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace orlimar {
 namespace {
@@ -55,11 +56,8 @@ int Timeline::LoopAt(double time) const {
 
 void Timeline::Seek(double time, bool withCallbacks) {
   if (!IsActive()) return;
-  if (!std::exchange(started, true)) {
-    if (withCallbacks) Call(onStart);
-    if (!IsActive()) return;
-    if (begin) apply = begin();
-  }
+  if (!std::exchange(started, true)) Begin(withCallbacks);
+  if (!IsActive()) return;
   const bool atEnd = time >= TotalTime() - kTimeTolerance;
   const bool wasCompleted = std::exchange(completed, atEnd);
   const int firstLoop = LoopAt(elapsed);
@@ -79,6 +77,11 @@ void Timeline::Seek(double time, bool withCallbacks) {
   if (withCallbacks && target) Call(onComplete);
 }
 
+void Timeline::Begin(bool withCallbacks) {
+  if (withCallbacks) Call(onStart);
+  if (IsActive() && begin) apply = begin();
+}
+
 void Timeline::Show(int loop, double timeInLoop, bool withCallbacks) {
   const double position = loopMode == LoopMode::kYoyo && loop % 2 == 1 ? duration - timeInLoop : timeInLoop;
   if (apply) apply(curve(duration > 0 ? static_cast<float>(position / duration) : 1));
@@ -93,9 +96,9 @@ void Timeline::ShowChildren(double position, bool withCallbacks) {
     }
     return;
   }
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    Timeline& timeline = *child->timeline;
-    const double local = position - child->at;
+  for (const auto& child : children | std::views::reverse) {
+    Timeline& timeline = *child.timeline;
+    const double local = position - child.at;
     if (timeline.elapsed > std::max(local, 0.0)) timeline.Seek(local, false);
     if (local < 0) timeline.completed = false;
   }

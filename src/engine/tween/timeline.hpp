@@ -42,6 +42,8 @@ class Timeline {
   };
 
   void Seek(double time, bool withCallbacks);
+  // Reads the start value, after onStart, which may kill the timeline.
+  void Begin(bool withCallbacks);
   void Show(int loop, double timeInLoop, bool withCallbacks);
   void ShowChildren(double position, bool withCallbacks);
   void RewindChildren();

@@ -13,8 +13,8 @@ std::vector<std::shared_ptr<Timeline>> TweenRunner::Of(const StageObject& target
 }
 
 void TweenRunner::Advance(double seconds) {
-  // Tweens made by callbacks begin in the next frame.
-  for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
+  // Tweens made by callbacks join the list, which may move, and begin in the next frame.
+  for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Timeline& timeline = *timelines[i];
     if (timeline.nested || !timeline.IsPlaying()) continue;
     if (!faults.Contain([&] { timeline.Advance(seconds); })) timeline.killed = true;

@@ -70,7 +70,10 @@ std::vector<Vec2> SampleCatmullRom(const std::vector<Vec2>& points) {
   const auto at = [&](int index) { return points[std::clamp(index, 0, static_cast<int>(points.size()) - 1)]; };
   std::vector<Vec2> samples;
   for (int leg = 0; leg + 1 < std::ssize(points); ++leg) {
-    const Vec2 a = at(leg - 1), b = at(leg), c = at(leg + 1), d = at(leg + 2);
+    const Vec2 a = at(leg - 1);
+    const Vec2 b = at(leg);
+    const Vec2 c = at(leg + 1);
+    const Vec2 d = at(leg + 2);
     for (int step = 0; step < kSamplesPerLeg; ++step) {
       const float t = static_cast<float>(step) / kSamplesPerLeg;
       samples.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));

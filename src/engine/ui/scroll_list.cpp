@@ -51,7 +51,8 @@ void ScrollList::Coast() {
 
 void ScrollList::LayOut() {
   const float window = Upright(Size()).y;
-  float rowTop = 0, rowHeight = 0;
+  float rowTop = 0;
+  float rowHeight = 0;
   int column = 0;
   for (Node* item : content.Children()) {
     if (!item->IsActive()) continue;

@@ -22,7 +22,8 @@ constexpr PlateStyle Field(Color border) {
 
 TextInput::TextInput(Node& parent, std::string name, std::string hint)
     : Plate(parent, std::move(name), {}),
-      placeholder(AddChild<Label>("placeholder", kTextBox, kTyped.Colored(theme::kMuted.WithAlpha(0.6f)), hint)),
+      placeholder(
+          AddChild<Label>("placeholder", kTextBox, kTyped.Colored(theme::kMuted.WithAlpha(0.6f)), std::move(hint))),
       label(AddChild<Label>("label", kTextBox, kTyped)),
       caret(AddChild<Plate>("caret", {}, theme::Flat(theme::kGold))) {
   Input& input = GetStage().input;

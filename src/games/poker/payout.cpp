@@ -53,7 +53,8 @@ void Payout::PaySinglePot(const PotResult& pot) {
 }
 
 Routine Payout::SetWinnersForSidePots(std::vector<PotResult> pots) {
-  int potsPaid = 0, winnerCount = 0;
+  int potsPaid = 0;
+  int winnerCount = 0;
   for (const PotResult& pot : pots) {
     if (pot.isContested) {
       winnerCount = 0;

@@ -9,7 +9,8 @@ namespace orlimar::poker {
 // What a seat shows, and when. It decides nothing.
 class PokerPlayerVisual : public Component {
  public:
-  PokerPlayerVisual(Node& node, PokerSeatView view, bool isOwn) : Component(node), view(view), isOwn(isOwn) {}
+  PokerPlayerVisual(Node& node, PokerSeatView view, bool isOwn)
+      : Component(node), view(std::move(view)), isOwn(isOwn) {}
 
   // No cards, marks or labels.
   void ResetForNewHand();

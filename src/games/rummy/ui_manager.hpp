@@ -8,7 +8,7 @@ namespace orlimar::rummy {
 // The end of a deal: the verdict, the pot's flight to the winner, and the game-over menu.
 class IndianRummyUIManager : public Component {
  public:
-  IndianRummyUIManager(Node& node, ResultView view, const TableView& table, IndianRummyProfileMenu& menu);
+  IndianRummyUIManager(Node& node, ResultView result, const TableView& table, IndianRummyProfileMenu& menu);
 
   // Pays the person the pot if theirs is the lowest score.
   Routine ShowScoreBoard(std::vector<IndianRummyPlayer*> players, int totalChips);

@@ -108,7 +108,8 @@ void CardPool::FlipAllCards(const std::vector<int>& except, float animDuration) 
 }
 
 RoutineHandle CardPool::FlipAllCardsForTeenPattie(std::vector<int> except, float animDuration) {
-  return After(kShowdownFlipDelay, [this, except, animDuration] { FlipAllCards(except, animDuration); });
+  return After(kShowdownFlipDelay,
+               [this, except = std::move(except), animDuration] { FlipAllCards(except, animDuration); });
 }
 
 void CardPool::UnFlipAllCards(const std::vector<int>& except) {

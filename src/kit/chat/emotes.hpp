@@ -9,7 +9,7 @@ namespace orlimar {
 
 struct Emote {
   const char* face;
-  std::string_view sound = {};
+  std::string_view sound;
 };
 
 // The emotes of the online tables. They travel by their place in this list, so add new ones at its end.

@@ -24,7 +24,7 @@ inline constexpr std::array<Emotion, 4> kEmotions = {
 
 // The place of a message in kEmotions.
 constexpr std::optional<int> FindEmotion(std::string_view message) {
-  const auto found = std::ranges::find(kEmotions, message, &Emotion::message);
+  const auto* const found = std::ranges::find(kEmotions, message, &Emotion::message);
   if (found == kEmotions.end()) return std::nullopt;
   return static_cast<int>(found - kEmotions.begin());
 }

@@ -33,7 +33,8 @@ GiftFlights::GiftFlights(Node& node, GiftSeats seats) : Component(node) {
 }
 
 void GiftFlights::Launch(int sender, int receiver, int gift) {
-  Place &from = places[sender], &to = places[receiver];
+  Place& from = places[sender];
+  Place& to = places[receiver];
   to.landed.SetActive(false);
   to.seat->giftButton.SetInteractable(false);
   ++to.giftsOnTheirWay;

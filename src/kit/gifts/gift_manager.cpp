@@ -103,7 +103,8 @@ void GiftManager::SendGift(int receiverIndex, int buttonIndex, int senderIndex, 
 
 void GiftManager::GiftFromRPC(int receiverIndex, int buttonIndex, int senderIndex, bool isFromAllGifts) {
   if (!IsRoomSeat(receiverIndex) || !IsRoomSeat(senderIndex)) return;
-  const int receiver = GlobalToLocalPos(receiverIndex), sender = GlobalToLocalPos(senderIndex);
+  const int receiver = GlobalToLocalPos(receiverIndex);
+  const int sender = GlobalToLocalPos(senderIndex);
   LogDebug("GiftDebug global {} to {}, local {} to {}", senderIndex, receiverIndex, sender, receiver);
   if (sender != 0) SendGift(receiver, buttonIndex, sender, isFromAllGifts);
 }

@@ -63,7 +63,8 @@ GiftPanelView BuildGiftPanel(Node& parent) {
   dialog.dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));
   SetCaption(dialog.AddTitle(), {"Send a Gift", "উপহার পাঠান"});
 
-  const Caption popular{"Popular", "জনপ্রিয়"}, all{"All Gifts", "সব উপহার"};
+  const Caption popular{"Popular", "জনপ্রিয়"};
+  const Caption all{"All Gifts", "সব উপহার"};
   const Vec2 leftTab{-kRightTab.x, kRightTab.y};
   const std::array tabs{&AddButton(dialog.panel, "popular_gifts", At(leftTab, kTabSize), theme::kPlain, popular),
                         &AddButton(dialog.panel, "all_gifts", At(kRightTab, kTabSize), theme::kPlain, all)};

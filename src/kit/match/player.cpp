@@ -9,7 +9,7 @@ void Player::SetCards(Cards cards) {
 
 void Player::PlayCards(const std::vector<RoundData>& previousRoundsData, const RoundData& currentRoundData,
                        CardsCallback onHandCompleteCallback) {
-  GetPlayingCards(previousRoundsData, currentRoundData, Guard([this, onHandCompleteCallback](Cards cards) {
+  GetPlayingCards(previousRoundsData, currentRoundData, Guard([this, onHandCompleteCallback](const Cards& cards) {
                     OnCardsPlayed(cards, [onHandCompleteCallback, cards] { onHandCompleteCallback(cards); });
                   }));
 }

@@ -27,7 +27,8 @@ Dialog& BuildRefillDialog(Node& parent, float width) {
 }
 
 Button& AddChoice(Node& panel, std::string name, float column, const ButtonStyle& style, Caption caption) {
-  return WithClick(AddButton(panel, std::move(name), At({column * kButtonPitch, -160}, kButtonSize), style, caption));
+  return WithClick(
+      AddButton(panel, std::move(name), At({column * kButtonPitch, -160}, kButtonSize), style, std::move(caption)));
 }
 
 }  // namespace

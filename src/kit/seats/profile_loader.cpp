@@ -83,7 +83,8 @@ void ProfileLoader::MakeProfiles(int count) {
   std::iota(pictures.begin(), pictures.end(), 0);
   Randomize(pictures, random);
 
-  NameCycle males{GetAllNamesByGender(true)}, females{GetAllNamesByGender(false)};
+  NameCycle males{GetAllNamesByGender(true)};
+  NameCycle females{GetAllNamesByGender(false)};
   for (NameCycle* cycle : {&males, &females}) Randomize(cycle->names, random);
   for (NameCycle* cycle : {&males, &females}) cycle->start = random.Range(0, static_cast<int>(cycle->names.size()));
 

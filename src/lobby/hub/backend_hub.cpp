@@ -123,7 +123,7 @@ void PlayFabScript::PlayerProfileUpdate() {
   UpdatePlayerAvatarInUI();
 }
 
-void PlayFabScript::UpdatePlayerNameInUI(std::optional<std::string> name) {
+void PlayFabScript::UpdatePlayerNameInUI(const std::optional<std::string>& name) {
   const std::string shown = name.value_or(Session().PlayerName());
   if (shown.empty()) return;
   widgets.smallPlayerName.SetText(FirstCharacters(shown, kHeaderNameLength));
@@ -180,7 +180,7 @@ void PlayFabScript::GetSpinTime() {
 }
 
 void PlayFabScript::ReadUserData(const std::string& key, OnResult<std::string> onPresent) {
-  Profile().GetPlayerData({key}, Guard([key, onPresent](const backend::TextMap& data) {
+  Profile().GetPlayerData({key}, Guard([key, onPresent = std::move(onPresent)](const backend::TextMap& data) {
                             if (data.contains(key)) onPresent(data.at(key));
                           }));
 }

@@ -38,7 +38,7 @@ class PlayFabScript : public Singleton<PlayFabScript> {
   // Shows the name and picture as last known.
   void PlayerProfileUpdate();
   // Without a name it shows the session's.
-  void UpdatePlayerNameInUI(std::optional<std::string> name = std::nullopt);
+  void UpdatePlayerNameInUI(const std::optional<std::string>& name = std::nullopt);
   void UpdatePlayerAvatarInUI();
   void SelectAvatarButton(int index);
   void SelectFrame(int index);

@@ -25,7 +25,8 @@ OnlineStatusManager& Presence() { return *OnlineStatusManager::Instance(); }
 
 std::vector<std::string> FriendsToInvite(const std::vector<FriendData>& friends,
                                          const std::vector<std::string>& members) {
-  std::vector<std::string> online, offline;
+  std::vector<std::string> online;
+  std::vector<std::string> offline;
   for (const FriendData& one : friends) {
     if (IsBusy(one.statusType) || std::ranges::count(members, one.friendId) > 0) continue;
     (one.statusType == StatusType::OFFLINE ? offline : online).push_back(one.friendId);

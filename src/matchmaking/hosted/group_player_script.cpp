@@ -20,8 +20,11 @@ std::optional<WallTime> LastLoginOf(const std::vector<std::string>& avatarCode) 
     const std::optional<int> number = ParseInt(avatarCode[index]);
     return number >= least && number <= most ? number : std::nullopt;
   };
-  const auto y = field(1, 1970, 2200), m = field(2, 1, 12), d = field(3, 1, 31);
-  const auto hour = field(4, 0, 23), minute = field(5, 0, 59);
+  const auto y = field(1, 1970, 2200);
+  const auto m = field(2, 1, 12);
+  const auto d = field(3, 1, 31);
+  const auto hour = field(4, 0, 23);
+  const auto minute = field(5, 0, 59);
   if (!y || !m || !d || !hour || !minute) return std::nullopt;
   return sys_days(year(*y) / *m / *d) + hours(*hour) + minutes(*minute);
 }

@@ -21,7 +21,7 @@ ChangeJournal::ChangeJournal(std::filesystem::path journal) : file(std::move(jou
   }
   if (!damaged) return;
   LogError("{} is damaged: setting it aside and keeping what can be read", file.string());
-  SetAside(file);
+  if (const std::error_code error = SetAside(file)) LogError("Cannot set {} aside: {}", file.string(), error.message());
   Save();
 }
 

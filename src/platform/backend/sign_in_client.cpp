@@ -20,10 +20,11 @@ void SignInClient::LogIn(std::function<void()> done) {
 
 void SignInClient::QueryProfile(OnOutcome<SignInProfile> done) {
   queries.remove(nullptr);
-  Ask(queries.emplace_back(), MakeRequest(GetSignInProfile{token}), [this, asked = token, done](const Answer& answer) {
-    if (answer.error && answer.error->code == ErrorCode::kInvalidSocialToken && asked == token) token.clear();
-    if (done) done(ToOutcome<SignInProfile>(answer));
-  });
+  Ask(queries.emplace_back(), MakeRequest(GetSignInProfile{token}),
+      [this, asked = token, done = std::move(done)](const Answer& answer) {
+        if (answer.error && answer.error->code == ErrorCode::kInvalidSocialToken && asked == token) token.clear();
+        if (done) done(ToOutcome<SignInProfile>(answer));
+      });
 }
 
 void SignInClient::Submit(std::string name, std::string password, std::function<void(const Error&)> failed) {

@@ -20,7 +20,7 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) : file(dataFol
 bool Preferences::Read() {
   const Json json = Json::parse(ReadFile(file).value_or(""), nullptr, false);
   if (!json.is_object()) return false;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : json.items()) {  // NOLINT(readability-use-anyofallof): it stores as it checks
     if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {

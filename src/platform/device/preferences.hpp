@@ -17,7 +17,8 @@ class Preferences {
   explicit Preferences(const std::filesystem::path& dataFolder);
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
-  ~Preferences() { Flush(); }
+  // Flush reports what it cannot write; only a lack of memory could throw.
+  ~Preferences() { Flush(); }  // NOLINT(bugprone-exception-escape)
 
   // The fallback stands for a key that is absent or holds the other kind of value.
   int GetInt(std::string_view key, int fallback = 0) const;

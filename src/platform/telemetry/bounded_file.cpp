@@ -13,7 +13,7 @@ void BoundedFile::Append(std::string_view line) {
   const std::uintmax_t size = std::filesystem::file_size(file, absent);
   if (!absent && size + line.size() >= maxBytes) std::filesystem::rename(file, file.string() + ".old", error);
 
-  const bool written = !error && std::ofstream(file, std::ios::app) << line << std::endl;
+  const bool written = !error && std::ofstream(file, std::ios::app) << line << '\n';
   if (!written && !failureReported) LogWarning("Cannot write to {}", file.string());
   failureReported = !written;
 }

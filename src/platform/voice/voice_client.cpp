@@ -21,7 +21,7 @@ void VoiceClient::Update() {
   }
 }
 
-void VoiceClient::Login(std::string account, std::string displayName, Done done) {
+void VoiceClient::Login(const std::string& account, const std::string& displayName, Done done) {
   Logout();
   session = std::make_unique<Session>();
   session->account = account;

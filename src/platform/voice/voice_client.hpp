@@ -51,7 +51,7 @@ class VoiceClient : public Tracked {
   void SetInBackground(bool value) { inBackground = value, TendMicrophone(); }
 
   // `account` is a NewGuid for each login. An earlier login ends first.
-  void Login(std::string account, std::string displayName, Done done = {});
+  void Login(const std::string& account, const std::string& displayName, Done done = {});
   // Leaves the channel and is logged out before it returns. A lost link does the same. Safe in any state.
   void Logout();
   VoiceLoginState LoginState() const { return state; }

@@ -21,7 +21,8 @@ Cards TeenPattieUtility::QuickSort(Cards cards) {
   const auto middle = cards.begin() + std::ssize(cards) / 2;
   const Card pivot = *middle;
   cards.erase(middle);
-  Cards greater, rest;
+  Cards greater;
+  Cards rest;
   for (Card card : cards) (card.value > pivot.value ? greater : rest).push_back(card);
   Cards sorted = QuickSort(greater);
   sorted.push_back(pivot);

@@ -17,7 +17,7 @@ void RequireFullHand(std::span<const Card> hand) {
 std::array<int, kHandSize> ValuesHighestFirst(std::span<const Card> hand) {
   RequireFullHand(hand);
   std::array values = {hand[0].value, hand[1].value, hand[2].value};
-  std::sort(values.begin(), values.end(), std::greater{});
+  std::ranges::sort(values, std::greater{});
   return values;
 }
 

@@ -62,7 +62,7 @@ FriendData PresenceService::EntryFor(const std::string& player) const {
 
 std::vector<std::string> PresenceService::RealFriends(const std::string& player, std::vector<std::string> named) {
   std::ranges::sort(named);
-  named.erase(std::unique(named.begin(), named.end()), named.end());
+  named.erase(std::ranges::unique(named).begin(), named.end());
   std::erase_if(named, [&](const std::string& id) { return !players.HasFriend(player, id); });
   return named;
 }

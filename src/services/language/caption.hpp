@@ -23,7 +23,7 @@ class Caption {
   Caption(LangKey key);
   Caption(std::string english, std::string bangla);
   // The same in both languages.
-  explicit Caption(std::string text = {}) : Caption(text, text) {}
+  explicit Caption(const std::string& text = {}) : Caption(text, text) {}
 
   // In the language of the moment.
   std::string Text() const { return words(); }

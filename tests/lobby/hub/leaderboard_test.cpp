@@ -16,7 +16,8 @@ backend::LeaderboardEntry Entry(const std::string& name, std::vector<std::string
 
 TEST_F(Leaderboards, ShowTheMonthsWinnersAndRefreshAtMostEveryFiveSeconds) {
   OpenLobby();
-  OtherPlayer rumi(*driver, "Rumi", 5), tara(*driver, "Tara");
+  OtherPlayer rumi(*driver, "Rumi", 5);
+  OtherPlayer tara(*driver, "Tara");
   rumi.Ask(backend::UpdateStatistic{backend::kMonthlyWinnings, 1'234'567});
   tara.Ask(backend::UpdateStatistic{backend::kMonthlyWinnings, 50});
   Ask(backend::AddFriend{tara.Id()});

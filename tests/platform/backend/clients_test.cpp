@@ -108,7 +108,8 @@ TEST_F(BackendClientTest, ABalanceIsNeverOlderThanAChangeMadeBeforeItArrives) {
 
 TEST_F(BackendClientTest, AfterAKillChangesGoToTheirOwnPlayerOnceEvenFromADamagedJournal) {
   LogIn();
-  const std::string ticket = client->SessionHeaders().begin()->second, recordId = client->NewChangeId();
+  const std::string ticket = client->SessionHeaders().begin()->second;
+  const std::string recordId = client->NewChangeId();
   Call("served", AddCurrency{kCoins, 1});
   client->Replay(recordId, AddOfflineCoinInServer{"t"});
   LoseAnswers();
@@ -197,9 +198,9 @@ TEST_F(BackendClientTest, RemoteConfigWaitsForTheFirstLinkAndAlwaysCompletes) {
 
 TEST_F(BackendClientTest, ASignInStaysOpenAfterAFailureAndDropsARejectedToken) {
   SignInClient signIn(mainLoop, connector, *client);
-  signIn.requested.Connect(*this, [&] { answers.push_back("dialog"); });
-  const auto done = [&] { answers.push_back(signIn.IsLoggedIn() ? "in" : "out"); };
-  const auto failed = [&](const Error&) { answers.push_back("failed"); };
+  signIn.requested.Connect(*this, [&] { answers.emplace_back("dialog"); });
+  const auto done = [&] { answers.emplace_back(signIn.IsLoggedIn() ? "in" : "out"); };
+  const auto failed = [&](const Error&) { answers.emplace_back("failed"); };
   signIn.LogIn(done);
   signIn.Submit("Rumi", "open sesame", failed);
   signIn.Cancel();
@@ -227,8 +228,8 @@ TEST_F(BackendClientTest, ASignInStaysOpenAfterAFailureAndDropsARejectedToken) {
 
 TEST_F(BackendClientTest, ThePresenceSocketShowsTheSessionAndEndsWithIt) {
   WebSocketManager socket(connector, *client);
-  socket.OnDisconnected.Connect(*this, [&] { answers.push_back("disconnected"); });
-  socket.OnDataReceived.Connect(*this, [&](const std::string&) { answers.push_back("statuses"); });
+  socket.OnDisconnected.Connect(*this, [&] { answers.emplace_back("disconnected"); });
+  socket.OnDataReceived.Connect(*this, [&](const std::string&) { answers.emplace_back("statuses"); });
   const std::string id = Player("phone").id;
   const auto join = [&] {
     socket.ConnectServer(kBuiltInAddress + ("?userId=" + id), [&] { socket.Send(wire::Encode(StatusData{id})); });

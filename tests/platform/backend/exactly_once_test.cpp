@@ -20,7 +20,8 @@ struct Spender {
   }
 
   void Change(Random& random) {
-    const int amount = random.Range(1, 10'000), kind = random.Range(0, 4);
+    const int amount = random.Range(1, 10'000);
+    const int kind = random.Range(0, 4);
     if (kind == 0) Make(AddCurrency{kCoins, amount}, kCoins, amount);
     if (kind == 1) Make(SubtractCurrency{kCoins, amount}, kCoins, -amount);
     if (kind == 2) Make(AddOfflineCoinInServer{ToPieces(amount)}, kCoins, amount);

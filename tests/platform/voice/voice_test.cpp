@@ -17,7 +17,8 @@ constexpr double kHighTone = 1000;
 
 // The amplitude of one frequency in the sound, from 0 to 1.
 double LevelOf(double hertz, const std::vector<std::int16_t>& sound) {
-  double sine = 0, cosine = 0;
+  double sine = 0;
+  double cosine = 0;
   for (std::size_t i = 0; i < sound.size(); ++i) {
     const double angle = 2 * std::numbers::pi * hertz * i / Audio::kLoopbackRate;
     sine += sound[i] * std::sin(angle), cosine += sound[i] * std::cos(angle);
@@ -164,7 +165,8 @@ TEST_F(Voice, JoiningAgainStartsAfresh) {
 struct Playout {
   explicit Playout(const std::function<int(int)>& lateness) {
     JitterBuffer buffer;
-    int next = 0, queued = 0;
+    int next = 0;
+    int queued = 0;
     for (int tick = 0; tick < 500; ++tick) {
       const double now = tick * voice::kFrameSeconds;
       for (; next + lateness(next) <= tick; ++next) buffer.Push({static_cast<std::int16_t>(next)}, now);

@@ -26,7 +26,8 @@ TEST(ClassicRules, HarderBotsFindTheBestArrangementMoreOften) {
     for (int deal = 0; deal < 200; ++deal) {
       Cards deck = StandardDeck();
       Randomize(deck, random);
-      Cards hand = DealHand(kHazari, deck, 0), best = hand;
+      Cards hand = DealHand(kHazari, deck, 0);
+      Cards best = hand;
       ArrangeBest(kHazari, best);
       DoSortForBot(hand, mode, random);
       EXPECT_TRUE(std::ranges::is_permutation(hand, best));

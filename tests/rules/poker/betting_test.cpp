@@ -39,7 +39,7 @@ Step Play(Betting& betting, PlayerActions action, int raise = kMinBet) {
 }
 
 // The seats that act, one for each action; the last action has to close the street.
-std::vector<int> PlayStreet(Betting& betting, std::vector<PlayerActions> actions) {
+std::vector<int> PlayStreet(Betting& betting, const std::vector<PlayerActions>& actions) {
   std::vector<int> actors;
   Step step = Step::kAskSeat;
   for (const PlayerActions action : actions) {
@@ -172,11 +172,13 @@ PerSeat<double> FairWinnings(const PerSeat<int>& putIn, const std::vector<int>& 
 
 TEST(PokerBetting, EveryHandEndsAndPaysTheBestHandsWhatTheyMatched) {
   Random random(12);
-  int withSidePots = 0, withoutShowdown = 0;
+  int withSidePots = 0;
+  int withoutShowdown = 0;
   Betting betting;
   for (int hand = 0; hand < 20000; ++hand) {
     SCOPED_TRACE(hand);
-    PerSeat<int> putIn, won{};
+    PerSeat<int> putIn;
+    PerSeat<int> won{};
     for (int seat = 0; seat < kSeatCount; ++seat) {
       putIn[seat] = random.Range(0, random.Pick(std::array{1, 120, 600, 3000, 3000}));
       betting.SetChips(seat, putIn[seat]);

@@ -102,7 +102,8 @@ TEST_F(AccountsTest, NoSecretIsStoredAsItIs) {
 }
 
 TEST_F(AccountsTest, OthersSeeTheProfilePartsThatTheyAskFor) {
-  WireClient &player = Player("phone"), &other = Player("tablet");
+  WireClient& player = Player("phone");
+  WireClient& other = Player("tablet");
   const Profile fresh = other.Do(GetProfile{player.id});
   EXPECT_EQ(fresh.displayName, std::nullopt);
   EXPECT_THAT(fresh.contactEmails, IsEmpty());

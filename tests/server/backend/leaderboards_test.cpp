@@ -74,7 +74,9 @@ TEST_F(LeaderboardsTest, MonthlyWinningsAddUpAndStartAfreshWithTheMonth) {
 }
 
 TEST_F(LeaderboardsTest, TheFriendsBoardHoldsSelfAndEveryFriendEvenWithoutAValue) {
-  WireClient &player = Player("phone"), &rich = Player("rich"), &idle = Player("idle");
+  WireClient& player = Player("phone");
+  WireClient& rich = Player("rich");
+  WireClient& idle = Player("idle");
   player.Do(SendLeaderboard{-5});
   rich.Do(SendLeaderboard{900});
   rich.Do(SetDisplayName{"Rich"});

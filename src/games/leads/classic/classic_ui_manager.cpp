@@ -73,10 +73,10 @@ void ClassicUiManager::ShowWinner(const LeadResult& result, float pointerSeconds
 }
 
 void ClassicUiManager::GoBackToMainMenu() {
-  if (!std::exchange(leaving, true)) StartRoutine(_AdDelay());
+  if (!std::exchange(leaving, true)) StartRoutine(AdDelay());
 }
 
-Routine ClassicUiManager::_AdDelay() {
+Routine ClassicUiManager::AdDelay() {
   AdManager::Instance()->ShowInterstitialAdForced();
   co_await Seconds(kAdvertToLobbySeconds);
   SceneLoader::Instance()->LoadMainMenu();

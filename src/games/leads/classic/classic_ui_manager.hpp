@@ -45,7 +45,7 @@ class ClassicUiManager : public Component {
 
  private:
   void OnBack();
-  Routine _AdDelay();
+  Routine AdDelay();
   void ShowAd();
   void Reward(const std::string& toast, const std::string& toastKey);
   void SelectedLanguage() const;

@@ -1,6 +1,5 @@
 #include "games/leads/dressing/dressed_leaderboard.hpp"
 
-#include "account/coins/coin_system.hpp"
 #include "games/leads/hand/panel_slide.hpp"
 #include "games/leads/hand/table_coins.hpp"
 #include "rules/leads/stakes.hpp"
@@ -50,9 +49,6 @@ void OfflineToOnlineLeaderboard::GoBackToLobby() {
   if (!std::exchange(leaving, true)) SceneLoader::Instance()->LoadMainMenu();
 }
 
-void OfflineToOnlineLeaderboard::PlayAgain() {
-  if (CoinSystem::Instance()->HasEnoughBalance(entryFee)) return SceneLoader::Instance()->LoadMatchMakingScene();
-  TurnAway(*this);
-}
+void OfflineToOnlineLeaderboard::PlayAgain() { PlayAnotherMatch(*this, entryFee); }
 
 }  // namespace orlimar::leads

@@ -32,6 +32,11 @@ void TurnAway(StageObject& table) {
   table.After(kTurnAwaySeconds, [] { SceneLoader::Instance()->LoadMainMenu(); });
 }
 
+void PlayAnotherMatch(StageObject& table, int fee) {
+  if (CoinSystem::Instance()->HasEnoughBalance(fee)) return SceneLoader::Instance()->LoadMatchMakingScene();
+  TurnAway(table);
+}
+
 void GivePlayerWinningCoin(int winningAmount) { CoinSystem::Instance()->AddCoins(winningAmount, true); }
 
 void GivePlayerXp(int xp) {

@@ -13,6 +13,8 @@ bool ChargeFee(StageObject& table, int fee);
 
 // Says that the balance is too low, and opens the lobby two seconds later unless `table` is gone by then.
 void TurnAway(StageObject& table);
+// Looks for another room at the same fee if the wallet holds it, and turns the player away if not.
+void PlayAnotherMatch(StageObject& table, int fee);
 
 void GivePlayerWinningCoin(int winningAmount);
 // The next lobby plays the gain.

@@ -11,8 +11,8 @@ class OfflinePlayer : public Player {
   // Is handed the start of the person's deal-in, and runs it now or later.
   using DealInGate = std::function<void(Callback)>;
 
-  OfflinePlayer(Node& node, const OfflineTable& table, DealInGate gate = {})
-      : Player(node), table(table), gate(std::move(gate)) {}
+  OfflinePlayer(Node& node, OfflineTable table, DealInGate gate = {})
+      : Player(node), table(std::move(table)), gate(std::move(gate)) {}
 
  private:
   void OnCardsSet() override;
@@ -26,7 +26,7 @@ class OfflinePlayer : public Player {
 
 class OfflinePlayerPool : public PlayerPool {
  public:
-  OfflinePlayerPool(Node& node, const OfflineTable& table) : PlayerPool(node), table(table) {}
+  OfflinePlayerPool(Node& node, OfflineTable table) : PlayerPool(node), table(std::move(table)) {}
 
   void InitAllPlayers() override;
 

@@ -7,8 +7,8 @@ namespace orlimar::leads {
 // Keeps the score of a match, and decides what follows each deal.
 class OfflineScoreboard : public Component {
  public:
-  OfflineScoreboard(Node& node, const OfflineTable& table, OfflineGame& game)
-      : Component(node), table(table), game(game) {}
+  OfflineScoreboard(Node& node, OfflineTable table, OfflineGame& game)
+      : Component(node), table(std::move(table)), game(game) {}
 
   // When a lead has been judged.
   virtual void SetPlayerScore(int seat, int score) { playerScores.at(seat) += score; }

@@ -7,7 +7,7 @@ namespace orlimar::leads {
 // Opens the table: tells friends where the player is, seats the four players and asks for the banner.
 class OfflineUiManager : public Component {
  public:
-  OfflineUiManager(Node& node, const OfflineTable& table) : Component(node), table(table) {}
+  OfflineUiManager(Node& node, OfflineTable table) : Component(node), table(std::move(table)) {}
 
  private:
   void Start() override;

@@ -11,9 +11,8 @@ constexpr float kFadeSeconds = 0.6f;
 
 }  // namespace
 
-NinecardOfflineWinOrLosePanel::NinecardOfflineWinOrLosePanel(Node& parent, std::string name,
-                                                             const LeadSeats& playerVisuals)
-    : ResultBoard(parent, std::move(name)), playerVisuals(playerVisuals) {
+NinecardOfflineWinOrLosePanel::NinecardOfflineWinOrLosePanel(Node& parent, std::string name, LeadSeats playerVisuals)
+    : ResultBoard(parent, std::move(name)), playerVisuals(std::move(playerVisuals)) {
   SetCaption(playAgainButton, {"Another Match", "আরেক ম্যাচ"});
   for (int seat = 0; seat < kSeatCount; ++seat) {
     rows[seat]->rank.SetActive(false);

@@ -8,7 +8,7 @@ namespace orlimar::leads {
 // The result of a plain Nine Card match: the seats in their order, with a crown for the winner.
 class NinecardOfflineWinOrLosePanel : public ResultBoard {
  public:
-  NinecardOfflineWinOrLosePanel(Node& parent, std::string name, const LeadSeats& playerVisuals);
+  NinecardOfflineWinOrLosePanel(Node& parent, std::string name, LeadSeats playerVisuals);
 
   void SetScore(const PerSeat<int>& playerScores, int winnerIndex);
   // After a pause for the winner's sparkles.

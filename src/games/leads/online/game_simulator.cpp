@@ -19,9 +19,9 @@ constexpr float kIndicatorHideTime = 0.5f;
 
 }  // namespace
 
-GameSimulator::GameSimulator(Node& node, const OnlineTable& table, OnlinePlayerPool& pool, MpUiManager& screen,
+GameSimulator::GameSimulator(Node& node, OnlineTable table, OnlinePlayerPool& pool, MpUiManager& screen,
                              MpEvents& analytics)
-    : Component(node), pool(pool), table(table), screen(screen), analytics(analytics) {}
+    : Component(node), pool(pool), table(std::move(table)), screen(screen), analytics(analytics) {}
 
 void GameSimulator::Start() {
   PlayfabConstants::Instance()->PlayerCurrentActivityState = table.description.activity;

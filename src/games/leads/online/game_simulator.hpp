@@ -16,7 +16,7 @@ class GameSimulator : public Component {
   virtual void FinalScore(const PerSeat<int>& /*totals*/) {}
 
  protected:
-  GameSimulator(Node& node, const OnlineTable& table, OnlinePlayerPool& pool, MpUiManager& screen, MpEvents& analytics);
+  GameSimulator(Node& node, OnlineTable table, OnlinePlayerPool& pool, MpUiManager& screen, MpEvents& analytics);
 
   virtual void OpenReplay() {}
   // As the lead's cards fly to the winner, who is a view position.

@@ -18,8 +18,8 @@ constexpr int kComputerGifts = 5;
 
 }  // namespace
 
-MpUiManager::MpUiManager(Node& node, const OnlineTable& table)
-    : Component(node), table(table), loadingAnim(Hidden(AddWaitingSign(node))) {}
+MpUiManager::MpUiManager(Node& node, OnlineTable table)
+    : Component(node), table(std::move(table)), loadingAnim(Hidden(AddWaitingSign(node))) {}
 
 void MpUiManager::Start() {
   OnlineStatusManager::Instance()->UpdateStatus(table.description.presence);

@@ -19,7 +19,7 @@ class MpUiManager : public Component {
   void HideCardGlow() { table.display.HideGlow(); }
 
  protected:
-  MpUiManager(Node& node, const OnlineTable& table);
+  MpUiManager(Node& node, OnlineTable table);
 
   void Start() override;
   // The player is on the way to another scene, or will be for want of a link. No match is then to be paid for.

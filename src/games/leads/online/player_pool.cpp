@@ -10,8 +10,8 @@ constexpr float kPauseBeforeLateStart = 0.5f;
 
 }  // namespace
 
-OnlinePlayerPool::OnlinePlayerPool(Node& node, const OnlineTable& table)
-    : Component(node), table(table), rooms(Use<RoomClient>()) {
+OnlinePlayerPool::OnlinePlayerPool(Node& node, OnlineTable table)
+    : Component(node), table(std::move(table)), rooms(Use<RoomClient>()) {
   rooms.On<calls::PlayerReady>(*this, [this] { PlayerReady(); });
   rooms.On<calls::SetGameStarted>(*this, [this] { SetGameStarted(); });
 }

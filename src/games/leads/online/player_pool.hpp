@@ -10,7 +10,7 @@ namespace orlimar::leads {
 // the table, or have had ten seconds to.
 class OnlinePlayerPool : public Component {
  public:
-  OnlinePlayerPool(Node& node, const OnlineTable& table);
+  OnlinePlayerPool(Node& node, OnlineTable table);
 
   // Also lets in what the room has kept back for the table. Without a seat in a room it does nothing.
   void Init();

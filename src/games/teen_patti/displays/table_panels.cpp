@@ -36,7 +36,7 @@ void TablePanels::OnClickOkeyBtn() {
 }
 
 void TablePanels::ResumeWindow(Answer callback) {
-  const auto answer = [callback] {
+  const auto answer = [callback = std::move(callback)] {
     PlayClick();
     callback(false);
   };
@@ -44,7 +44,7 @@ void TablePanels::ResumeWindow(Answer callback) {
 }
 
 void TablePanels::DisplayPanel(Answer callback) {
-  const auto answer = [this, callback] {
+  const auto answer = [this, callback = std::move(callback)] {
     callback(false);
     view.bidPanel.ShowPanel();
   };

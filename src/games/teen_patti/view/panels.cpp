@@ -8,7 +8,8 @@ namespace {
 
 Label& AddLimitRow(Node& panel, const std::string& name, float y, Caption title) {
   Plate& row = AddPlate(panel, name + "_row", At(0, y, 420, 54), theme::kRow);
-  AddLabel(row, "title", At(-80, 0, 220, 40), theme::kStrong.Sized(22).With(&TextStyle::align, Align::kLeft), title);
+  AddLabel(row, "title", At(-80, 0, 220, 40), theme::kStrong.Sized(22).With(&TextStyle::align, Align::kLeft),
+           std::move(title));
   return LocalDigits(
       AddLabel(row, name, At(115, 0, 150, 40), theme::kAmount.Sized(24).With(&TextStyle::align, Align::kRight)));
 }

@@ -29,7 +29,8 @@ PlayfabFriendsInfo::PlayfabFriendsInfo(Node& node, FriendsView view) : Singleton
   view.close.OnClick(*this, [this] { HidenlineFrinedsPanel(); });
   PressOnBackKey(view.dialog, view.close);
 
-  Button &online = view.onlineFriendsButton, &all = view.allFriendsButton;
+  Button& online = view.onlineFriendsButton;
+  Button& all = view.allFriendsButton;
   online.OnClick(*this, [&online, &all] { ShowChosenTab(online, all); });
   all.OnClick(*this, [&online, &all] { ShowChosenTab(all, online); });
   ShowChosenTab(all, online);

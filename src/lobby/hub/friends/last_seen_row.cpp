@@ -38,7 +38,8 @@ std::optional<backend::UnixTime> LastLogin(const std::vector<std::string>& piece
 }
 
 Caption Ago(double seconds) {
-  const double minutes = seconds / 60, hours = minutes / 60;
+  const double minutes = seconds / 60;
+  const double hours = minutes / 60;
   if (minutes < 60) return Caption("{} Minutes Ago", "{} মিনিট আগে").With(std::lrint(minutes));
   if (hours < 24) return Caption("{} Hours Ago", "{} ঘণ্টা আগে").With(std::lrint(hours));
   return {"A While Ago", "অনেক আগে"};

@@ -18,8 +18,9 @@ TextInput& AddNameInput(Node& parent, const Placement& where) {
 
 Label& AddFigure(Node& parent, std::string name, Vec2 position, Sprite picture, const TextStyle& style) {
   Plate& tile = AddPlate(parent, name + "_tile", At(position, {312, 84}), theme::kRow);
-  Image& icon = AddImage(tile, "icon", At(-112, 0, 50, 50), picture);
-  if (picture.art.starts_with("icons/")) icon.SetTint(theme::kBlue);
+  const bool isIcon = picture.art.starts_with("icons/");
+  Image& icon = AddImage(tile, "icon", At(-112, 0, 50, 50), std::move(picture));
+  if (isIcon) icon.SetTint(theme::kBlue);
   return LocalDigits(AddLabel(tile, std::move(name), At(36, 0, 220, 44), style.Left()));
 }
 

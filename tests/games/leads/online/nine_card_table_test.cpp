@@ -15,8 +15,13 @@ std::optional<int> WinnerOf(const GameRecord& record) {
 
 TEST_F(OnlineNineCardTest, DrawsCarryThePotAndTheMatchIdUntilSomebodyWins) {
   SitDown(GameType::NINE_CARD, 4);
-  int coins = kCoins, xp = driver->Xp(), pot = 0, played = 0, won = 0;
-  bool wonACarriedPot = false, lost = false;
+  int coins = kCoins;
+  int xp = driver->Xp();
+  int pot = 0;
+  int played = 0;
+  int won = 0;
+  bool wonACarriedPot = false;
+  bool lost = false;
 
   while (!wonACarriedPot || !lost) {
     ASSERT_LT(played, 40);

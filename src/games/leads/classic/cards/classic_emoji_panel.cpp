@@ -17,7 +17,7 @@ constexpr std::array<Emote, 4> kEmotes{
     {{kAngry, 1, kWink}, {kCry, 2, kLaugh}, {kLaugh, 3, kAngry}, {kWink, 4, kAngry}}};
 
 const Emote* FindEmote(std::string_view name) {
-  const auto found = std::ranges::find(kEmotes, name, &Emote::name);
+  const auto* const found = std::ranges::find(kEmotes, name, &Emote::name);
   return found == kEmotes.end() ? nullptr : &*found;
 }
 

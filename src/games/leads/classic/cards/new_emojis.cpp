@@ -9,7 +9,7 @@ namespace {
 
 struct Picture {
   const char* face;
-  std::string_view sound = {};
+  std::string_view sound;
 };
 constexpr std::array<Picture, 6> kPictures{{{"😤", TableSound::ANGRY},
                                             {"😎"},
@@ -21,7 +21,7 @@ constexpr std::array<Picture, 6> kPictures{{{"😤", TableSound::ANGRY},
 struct Saying {
   const char* english;
   const char* bangla;
-  std::string_view sound = {};
+  std::string_view sound;
 };
 constexpr std::array<Saying, 4> kSayings{{{"Not again!", "আবার না!", TableSound::ANGRY},
                                           {"Well played", "দারুণ খেলা"},

@@ -10,7 +10,7 @@ namespace orlimar::leads {
 
 class ClassicRound : public Round {
  public:
-  ClassicRound(Node& node, const ClassicTable& table) : Round(node), table(table) {}
+  ClassicRound(Node& node, ClassicTable table) : Round(node), table(std::move(table)) {}
 
  protected:
   int GetWinnerPlayerIndex() override { return Judge().winner; }
@@ -25,7 +25,7 @@ class ClassicRound : public Round {
 
 class ClassicGame : public Game {
  public:
-  ClassicGame(Node& node, const ClassicTable& table, Round& round) : Game(node, round), table(table) {}
+  ClassicGame(Node& node, ClassicTable table, Round& round) : Game(node, round), table(std::move(table)) {}
 
  protected:
   // Brings the dealt cards to the screen, and the Play and Sort buttons after them.

@@ -8,7 +8,7 @@ namespace orlimar::leads {
 // A seat of a classic table. In each lead it plays the front of its hand.
 class ClassicPlayer : public Player {
  public:
-  ClassicPlayer(Node& node, const ClassicTable& table) : Player(node), table(table) {}
+  ClassicPlayer(Node& node, ClassicTable table) : Player(node), table(std::move(table)) {}
 
   // What it has yet to play, in slot order.
   Cards myCards;
@@ -25,7 +25,7 @@ class ClassicPlayer : public Player {
 
 class ClassicPlayerPool : public PlayerPool {
  public:
-  ClassicPlayerPool(Node& node, const ClassicTable& table) : PlayerPool(node), table(table) {}
+  ClassicPlayerPool(Node& node, ClassicTable table) : PlayerPool(node), table(std::move(table)) {}
 
   void InitAllPlayers() override;
 

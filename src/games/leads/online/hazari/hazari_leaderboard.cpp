@@ -1,6 +1,5 @@
 #include "games/leads/online/hazari/hazari_leaderboard.hpp"
 
-#include "account/coins/coin_system.hpp"
 #include "account/profile/player_profile.hpp"
 #include "account/session.hpp"
 #include "games/leads/hand/panel_slide.hpp"
@@ -97,9 +96,6 @@ void HazariMpScoreboardUi::GoBackToLobby() {
   if (!std::exchange(lobbyButtonPressed, true)) SceneLoader::Instance()->LoadMainMenu();
 }
 
-void HazariMpScoreboardUi::PlayAgain() {
-  if (CoinSystem::Instance()->HasEnoughBalance(entryFee)) return SceneLoader::Instance()->LoadMatchMakingScene();
-  TurnAway(*this);
-}
+void HazariMpScoreboardUi::PlayAgain() { PlayAnotherMatch(*this, entryFee); }
 
 }  // namespace orlimar::leads
