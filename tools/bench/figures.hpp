@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +42,9 @@ inline double ProcessorMilliseconds(const auto& work) {
   return now() - start;
 }
 
+// Of no samples there is no figure, rather than one that meets every aim below it.
 inline double Percentile(std::vector<double> samples, int percent) {
-  if (samples.empty()) return 0;
+  if (samples.empty()) throw std::runtime_error("nothing was measured");
   std::ranges::sort(samples);
   return samples[(samples.size() - 1) * percent / 100];
 }

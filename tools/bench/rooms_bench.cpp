@@ -138,12 +138,6 @@ struct Crowd : Tracked {
   int entered = 0;
 };
 
-double Milliseconds(std::vector<double> seconds, double quantile) {
-  if (seconds.empty()) throw std::runtime_error("nothing was measured");
-  std::ranges::sort(seconds);
-  return 1000 * seconds[static_cast<std::size_t>(quantile * (seconds.size() - 1))];
-}
-
 // Messages delivered for each second of the server's processor time, while `delivered` counts them.
 double Rate(Crowd& crowd, const long& delivered) {
   crowd.RunFor(0.5);
@@ -238,8 +232,8 @@ void MeasurePlay(const ServerProcess& server, int roomCount) {
   const double start = server.ProcessorSeconds();
   crowd.RunFor(kSeconds);
   fmt::print("{} rooms of four, {} deals judged, server {:.0f}% busy: a hand is relayed in {:.2f} ms at the median\n",
-             roomCount, deals, 100 * (server.ProcessorSeconds() - start) / kSeconds, Milliseconds(delays, 0.5));
-  PrintFigure(fmt::format("{} rooms: a hand relayed, p99", roomCount), Milliseconds(delays, 0.99), "ms", 20);
+             roomCount, deals, 100 * (server.ProcessorSeconds() - start) / kSeconds, 1000 * Percentile(delays, 50));
+  PrintFigure(fmt::format("{} rooms: a hand relayed, p99", roomCount), 1000 * Percentile(delays, 99), "ms", 20);
 }
 
 // An app that talks: like the real one, it looks at its links and its sound once a frame.
@@ -287,8 +281,8 @@ void MeasureVoice(const ServerProcess& server) {
   });
   crowd.RunFor(11);
   fmt::print("voice, microphone to speaker without the sound card: {:.0f} ms at the median of {} beeps\n",
-             Milliseconds(delays, 0.5), delays.size());
-  PrintFigure("voice: microphone to speaker, at worst", Milliseconds(delays, 1), "ms", 150);
+             1000 * Percentile(delays, 50), delays.size());
+  PrintFigure("voice: microphone to speaker, at worst", 1000 * Percentile(delays, 100), "ms", 150);
 }
 
 }  // namespace

@@ -204,10 +204,9 @@ void MeasureDelay(Run& run, const std::string& what, const Call& call) {
     player.Ask(call, [&](const Answer&) { delays.push_back(1000 * (run.clock.Elapsed() - start)); });
     run.Until([&] { return !player.answered; });
   }
-  std::ranges::sort(delays);
-  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms of processor time\n", what, delays[delays.size() / 2],
+  fmt::print("{}: {:.2f} ms at the median, {:.2f} ms of processor time\n", what, Percentile(delays, 50),
              1000 * (run.ProcessorSeconds() - used) / delays.size());
-  PrintFigure(fmt::format("server: {}, p99", what), delays[delays.size() * 99 / 100], "ms", 10);
+  PrintFigure(fmt::format("server: {}, p99", what), Percentile(delays, 99), "ms", 10);
 }
 
 // Every other account has just its starting coins, as a great tie is the hard case for finding a position.

@@ -12,19 +12,8 @@ constexpr std::array kButtonOrder = {kAngry, kCry, kLaugh, kWink};
 }  // namespace
 
 Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
-  // Like any other panel at a table, it closes on a tap beside it and on the back key.
-  Plate& remover = Hidden(AddBlocker(corners, "emoji_remover", theme::Flat(kClear)));
-  remover.SetSortingOrder(layer::kLifted);
   EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
-  panel.shownChanged.Connect(remover, [&remover](bool shown) { remover.SetActive(shown); });
-  remover.Events().clicked.Connect(panel, [&panel](const Pointer&) { panel.HidePanel(); });
-  if (const auto menu = TableMenu::Instance()) {
-    menu->CloseOnBack([&panel] {
-      if (!panel.IsShown()) return false;
-      panel.HidePanel();
-      return true;
-    });
-  }
+  CloseBesideAndOnBack(panel, TableMenu::Instance().Get());
   return corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); });
 }
 

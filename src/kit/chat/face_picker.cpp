@@ -1,5 +1,7 @@
 #include "kit/chat/face_picker.hpp"
 
+#include "kit/table/table_menu.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -37,6 +39,21 @@ void FacePicker::HidePanel() {
   Tween::KillAll(node);
   ScaleTo(node, 0, kHideSeconds).OnComplete([this] { node.SetActive(false); });
   shownChanged.Raise(false);
+}
+
+void CloseBesideAndOnBack(FacePicker& picker, TableMenu* menu) {
+  Plate& remover = Hidden(AddBlocker(*picker.node.Parent(), "emoji_remover", theme::Flat(kClear)));
+  remover.SetSortingOrder(layer::kLifted);
+  // Just under the picker, whose faces take their own taps.
+  remover.SetSiblingIndex(picker.node.SiblingIndex());
+  picker.shownChanged.Connect(remover, [&remover](bool shown) { remover.SetActive(shown); });
+  remover.Events().clicked.Connect(picker, [&picker](const Pointer&) { picker.HidePanel(); });
+  if (!menu) return;
+  menu->CloseOnBack([&picker] {
+    if (!picker.IsShown()) return false;
+    picker.HidePanel();
+    return true;
+  });
 }
 
 }  // namespace orlimar

@@ -27,4 +27,10 @@ class FacePicker : public Component {
   bool isShown = false;
 };
 
+class TableMenu;
+
+// Like any other panel at a table, the picker closes on a tap beside it, which a clear blocker beside it takes, and on
+// the back key of `menu`, if there is one.
+void CloseBesideAndOnBack(FacePicker& picker, TableMenu* menu);
+
 }  // namespace orlimar

@@ -1,6 +1,8 @@
 #include "games/poker/card_game_background.hpp"
 #include "games/poker/chip_refill.hpp"
+#include "games/poker/hand_names.hpp"
 #include "games/poker/poker_player.hpp"
+#include "rules/poker/hand_value.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/adverts/house_adverts.hpp"
 #include "services/scenes/scene_names.hpp"
@@ -127,6 +129,16 @@ TEST_F(PokerTable, AnEmoteShowsForThreeSeconds) {
   EXPECT_TRUE(driver->Shows("bubble_cry"));
   driver->Wait(0.4);
   EXPECT_FALSE(driver->Shows("bubble_cry"));
+}
+
+// The names come from the rules, and the Bangla ones are looked up by them.
+TEST_F(AppTest, EveryHandHasABanglaName) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  StartScratch();
+  for (int category = 0; category <= static_cast<int>(HandRanks::ROYALFLUSH); ++category) {
+    const std::string_view english = CategoryName(static_cast<HandRanks>(category));
+    EXPECT_NE(HandCaption(english).Text(), english);
+  }
 }
 
 TEST_F(AppTest, TheOfferOfMoreChipsDropsBeforeItsCoverLetsTapsThrough) {

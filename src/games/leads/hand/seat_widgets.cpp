@@ -58,15 +58,9 @@ void SeatWidgets::HideTimer() {
   secondsPlate.SetActive(false);
 }
 
-void SeatWidgets::ShowSorting() {
-  SetCaption(seat.badge.label, Caption{"Sorting", "সাজাচ্ছে"});
-  seat.badge.Show(theme::kBluePill);
-}
+void SeatWidgets::ShowSorting() { seat.badge.Show(Caption{"Sorting", "সাজাচ্ছে"}, theme::kBluePill); }
 
-void SeatWidgets::ShowReadyText() {
-  SetCaption(seat.badge.label, Caption{"Ready", "প্রস্তুত"});
-  seat.badge.Show(theme::kGreenPill);
-}
+void SeatWidgets::ShowReadyText() { seat.badge.Show(Caption{"Ready", "প্রস্তুত"}, theme::kGreenPill); }
 
 void SeatWidgets::ShowReady() {
   ShowReadyText();

@@ -67,17 +67,9 @@ void AddEmotes(const OnlineTable& table) {
     visuals[position] = tip.AddComponent<MpEmojiVisual>();
   }
 
-  Plate& remover = Hidden(AddBlocker(table.root, "emoji_remover", theme::Flat(kClear)));
-  remover.SetSortingOrder(layer::kLifted);
   auto& picker = AddPlate(table.root, "emoji_panel", kPicker, theme::kPanel).AddComponent<MpEmojiPanel>(visuals);
-  picker.shownChanged.Connect(remover, [&remover](bool shown) { remover.SetActive(shown); });
-  remover.Events().clicked.Connect(picker, [&picker](const Pointer&) { picker.HidePanel(); });
+  CloseBesideAndOnBack(picker, &table.menu);
   table.menu.corners.AddBelowSettings("emoji", "icons/emote").OnClick(picker, [&picker] { picker.ShowPanel(); });
-  table.menu.CloseOnBack([&picker] {
-    if (!picker.IsShown()) return false;
-    picker.HidePanel();
-    return true;
-  });
 }
 
 }  // namespace orlimar::leads
