@@ -31,6 +31,7 @@ class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 // Whether the bytes are one well-formed CBOR item whose arrays, maps and strings in chunks nest no deeper than the
 // bound. The library's reader takes a level of the stack for each chunk of a string, which no event tells the builder
 // of, so this walk comes first. Tags are refused, as the library refuses them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one pass over the bytes reads best as one loop
 bool IsShallowCbor(std::string_view bytes) {
   struct Open {
     std::uint64_t left = 0;  // items still to come, unless it ends with a break
@@ -57,9 +58,11 @@ bool IsShallowCbor(std::string_view bytes) {
   };
 
   while (!done) {
-    std::uint64_t head = 0, argument = 0;
+    std::uint64_t head = 0;
+    std::uint64_t argument = 0;
     if (!take(1, head)) return false;
-    const int major = static_cast<int>(head >> 5), info = static_cast<int>(head & 31);
+    const int major = static_cast<int>(head >> 5);
+    const int info = static_cast<int>(head & 31);
     if (head == 0xff) {
       if (open.empty() || !open.back().indefinite) return false;
       open.back().indefinite = false, open.back().left = 1;

@@ -47,7 +47,8 @@ TEST(StoredJson, RefusesCborThatIsDamagedOrNestsTooDeep) {
 }
 
 TEST(StoredJson, ANumberFitsWhereTheConversionKeepsItsWholePart) {
-  const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
   for (const auto& [number, fitsInt] : std::vector<std::pair<Json, bool>>{{5, true},
                                                                           {-2147483648, true},
                                                                           {2147483647, true},

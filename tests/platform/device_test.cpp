@@ -78,9 +78,10 @@ TEST_F(DeviceTest, SettingsStartFromTheirDefaultsAndTakeEdits) {
 
 TEST_F(DeviceTest, DamagedSettingsAreLoggedAndKeptAsTheDefaultsServe) {
   const std::pair<const char*, const char*> cases[] = {
+      // NOLINTNEXTLINE(modernize-raw-string-literal): the line breaks are the case
       {"{\n  \"serverAddress\": oops\n}", "line 2, column 20"},
       {"", "line 1"},
-      {"{\"serverAddress\": \"ws://127.0", "line 1"},
+      {R"({"serverAddress": "ws://127.0)", "line 1"},
       {"\x93\x01\xfe{", "line 1"},
       {"[]", "line 1"},
       {R"({"packageName": 4})", "packageName"},

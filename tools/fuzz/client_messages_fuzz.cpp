@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       GameRecordFromJson(text, kHazariRoom);
       GameRecordFromJson(text, kNineCardRoom);
       break;
-    case 7:
+    default:
       SumOfPieces(text);
       break;
   }

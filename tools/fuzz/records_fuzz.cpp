@@ -26,7 +26,7 @@ void ReadProfile(std::string_view text) {
 void Decipher(std::string_view text) {
   try {
     CryptoEngine::Decrypt(text, "abcd-efgh-ijkl-mnop-qrst");
-  } catch (const CipherError&) {
+  } catch (const CipherError&) {  // NOLINT(bugprone-empty-catch): refusing the bytes is the answer looked for
   }
 }
 
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5:
       ReadProfile(text);
       break;
-    case 6:
+    default:
       if (const auto push = wire::Decode<backend::TextMap>(text)) ReadInvitation(*push);
       break;
   }

@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 7:
         place("voice.key"), StartServer(folder.Path(), "{}");
         break;
-      case 8:
+      default:
         place("orlimar.db"), StartServer(folder.Path(), "{}");
         break;
     }
-  } catch (const StartError&) {
+  } catch (const StartError&) {  // NOLINT(bugprone-empty-catch): refusing to start is the answer looked for
   }
   return 0;
 }

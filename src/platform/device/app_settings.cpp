@@ -94,7 +94,7 @@ std::variant<AppSettings, Fault> ReadSettings(const std::filesystem::path& file)
 
   AppSettings settings;
   for (const auto& [name, value] : json.items()) {
-    const auto setting = std::ranges::find(kSettings, name, &Setting::name);
+    const auto* const setting = std::ranges::find(kSettings, name, &Setting::name);
     if (setting == std::end(kSettings)) {
       LogWarning("{}: there is no setting \"{}\"", file.string(), name);
     } else if (value.is_string() && setting->rule.accepts(value.get<std::string>())) {

@@ -41,7 +41,8 @@ bool HasDamagedLog(const std::filesystem::path& file) {
   const std::uint32_t mark = Word(header.data(), true);
   if (size < kLogHeaderBytes || (mark & ~1u) != kLogMark) return true;
   const bool bigEndian = (mark & 1) != 0;
-  std::uint32_t first = 0, second = 0;
+  std::uint32_t first = 0;
+  std::uint32_t second = 0;
   for (std::size_t at = 0; at < kLogChecksumAt; at += 8) {
     first += Word(&header[at], bigEndian) + second;
     second += Word(&header[at + 4], bigEndian) + first;
