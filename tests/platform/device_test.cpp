@@ -6,6 +6,7 @@
 #include "base/log.hpp"
 #include "platform/device/device_layer.hpp"
 #include "platform/notifications/desktop_notification.hpp"
+#include "platform/telemetry/bounded_file.hpp"
 #include "support/temp_folder.hpp"
 #include "support/web_site.hpp"
 
@@ -203,6 +204,15 @@ TEST_F(DeviceTest, ReportsCarryTheLastBreadcrumbsAndStayBounded) {
   EXPECT_THAT(ReadFile(file).value(), HasSubstr(R"("error":"fault 19","breadcrumbs":["1 ..)"));
   EXPECT_LE(file_size(file), Telemetry::kMaxFileBytes);
   EXPECT_LE(fs::file_size(file.string() + ".old"), Telemetry::kMaxFileBytes);
+}
+
+TEST(BoundedFileTest, SaysSoWhenALineIsLostAsItReachesTheDisk) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+  const TempFolder logs;
+  ASSERT_TRUE(SetLogFile(logs / "log"));
+  BoundedFile("/dev/full", Telemetry::kMaxFileBytes).Append("lost");
+  SetLogFile({});
+  EXPECT_THAT(ReadFile(logs / "log").value_or(""), HasSubstr("Cannot write to /dev/full"));
 }
 
 TEST_F(DeviceTest, NotificationsOutliveARunAndShowOnceWhenDue) {

@@ -13,7 +13,8 @@ void BoundedFile::Append(std::string_view line) {
   const std::uintmax_t size = std::filesystem::file_size(file, absent);
   if (!absent && size + line.size() >= maxBytes) std::filesystem::rename(file, file.string() + ".old", error);
 
-  const bool written = !error && std::ofstream(file, std::ios::app) << line << '\n';
+  // Flushed before it is judged: a full disk shows only then.
+  const bool written = !error && std::ofstream(file, std::ios::app) << line << '\n' << std::flush;
   if (!written && !failureReported) LogWarning("Cannot write to {}", file.string());
   failureReported = !written;
 }
