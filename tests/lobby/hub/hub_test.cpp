@@ -72,6 +72,13 @@ TEST_F(Hub, TheLastSpinAndTheRecordFollowTheAccount) {
   EXPECT_EQ(driver->TextOf("win_rate"), "Win Rate : 42.86%");
 }
 
+TEST_F(Hub, TheProfileTintsTheDrawnIconsOfItsFiguresAndNotThePictures) {
+  OpenLobby();
+  Press("profile");
+  EXPECT_EQ(driver->Get("matches_played_tile").Find("icon")->Tint(), theme::kBlue);
+  EXPECT_EQ(driver->Get("profile_coins_tile").Find("icon")->Tint(), kWhite);
+}
+
 TEST_F(Hub, SigningInFromTheFriendsPanelOpensAnAccountThatOwnsNothingOfTheGuests) {
   OpenLobby();
   const ShopItem& frame = ShopStock::Instance()->FrameItems().at(1);
