@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/clock.hpp"
-#include "net/connector.hpp"
-#include "net/event_loop.hpp"
-#include "net/router.hpp"
 #include "platform/backend/backend_client.hpp"
+#include "scripted_links.hpp"
 #include "scripted_service.hpp"
 #include "support/temp_folder.hpp"
 
@@ -18,16 +15,10 @@ namespace {
 
 class World {
  public:
-  World() {
-    router.Mount(kBackendPath, service);
-    connector.UseBuiltIn(loop, router);
-  }
-  ~World() { router.Clear(); }
-
   void Play(std::string_view input) {
     service.Load(input);
     const TempFolder data;
-    BackendClient client(clock, mainLoop, connector, kBuiltInAddress, data / "changes");
+    BackendClient client(links.clock, links.mainLoop, links.connector, kBuiltInAddress, data / "changes");
     client.Call(LoginWithCustomId{"device"});
     Settle(client);
     client.Call(GetInventory());
@@ -45,21 +36,10 @@ class World {
   }
 
  private:
-  void Settle(BackendClient& client) {
-    for (int round = 0; round < 4; ++round) {
-      loop.Step();
-      mainLoop.RunAll();
-      clock.Advance(0.3);
-      client.Update();
-    }
-  }
+  void Settle(BackendClient& client) { links.Settle(4, 0.3, client); }
 
-  ManualClock clock;
-  TaskQueue mainLoop;
-  EventLoop loop{clock};
-  Router router;
   ScriptedService service;
-  Connector connector{mainLoop};
+  ScriptedLinks links{{kBackendPath, service}};
 };
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/clock.hpp"
-#include "net/connector.hpp"
-#include "net/event_loop.hpp"
-#include "net/router.hpp"
 #include "platform/rooms/room_client.hpp"
+#include "scripted_links.hpp"
 #include "scripted_service.hpp"
 
 using namespace orlimar;
@@ -16,15 +13,9 @@ namespace {
 
 class World {
  public:
-  World() {
-    router.Mount(rooms::kPath, service);
-    connector.UseBuiltIn(loop, router);
-  }
-  ~World() { router.Clear(); }
-
   void Play(std::string_view input) {
     service.Load(input);
-    RoomClient client(connector, clock, [] { return RoomEndpoint{kBuiltInAddress, {}}; });
+    RoomClient client(links.connector, links.clock, [] { return RoomEndpoint{kBuiltInAddress, {}}; });
     client.SetNickname("Rumi p1");
     client.Connect();
     Settle(client);
@@ -45,21 +36,10 @@ class World {
   }
 
  private:
-  void Settle(RoomClient& client) {
-    for (int round = 0; round < 3; ++round) {
-      loop.Step();
-      mainLoop.RunAll();
-      clock.Advance(0.1);
-      client.Update();
-    }
-  }
+  void Settle(RoomClient& client) { links.Settle(3, 0.1, client); }
 
-  ManualClock clock;
-  TaskQueue mainLoop;
-  EventLoop loop{clock};
-  Router router;
   ScriptedService service;
-  Connector connector{mainLoop};
+  ScriptedLinks links{{rooms::kPath, service}};
 };
 
 }  // namespace

@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/clock.hpp"
 #include "engine/audio/audio.hpp"
-#include "net/connector.hpp"
-#include "net/event_loop.hpp"
-#include "net/router.hpp"
 #include "platform/voice/voice_client.hpp"
+#include "scripted_links.hpp"
 #include "scripted_service.hpp"
 
 using namespace orlimar;
@@ -18,18 +15,11 @@ namespace {
 
 class World {
  public:
-  World() {
-    router.Mount(rooms::kPath, roomService);
-    router.Mount(voice::kPath, relay);
-    connector.UseBuiltIn(loop, router);
-  }
-  ~World() { router.Clear(); }
-
   void Play(std::string_view input) {
     roomService.Load(input, "<");
     relay.Load(input, ">");
-    RoomClient rooms(connector, clock, [] { return RoomEndpoint{kBuiltInAddress, {}}; });
-    VoiceClient voice(connector, clock, rooms, audio);
+    RoomClient rooms(links.connector, links.clock, [] { return RoomEndpoint{kBuiltInAddress, {}}; });
+    VoiceClient voice(links.connector, links.clock, rooms, audio);
     rooms.SetNickname("Rumi p1");
     rooms.Connect();
     Settle(rooms, voice);
@@ -52,23 +42,11 @@ class World {
   }
 
  private:
-  void Settle(RoomClient& rooms, VoiceClient& voice) {
-    for (int frame = 0; frame < 4; ++frame) {
-      loop.Step();
-      mainLoop.RunAll();
-      clock.Advance(voice::kFrameSeconds);
-      rooms.Update();
-      voice.Update();
-    }
-  }
+  void Settle(RoomClient& rooms, VoiceClient& voice) { links.Settle(4, voice::kFrameSeconds, rooms, voice); }
 
-  ManualClock clock;
-  Audio audio{clock, AudioOutput::kSilent};
-  TaskQueue mainLoop;
-  EventLoop loop{clock};
-  Router router;
   ScriptedService roomService, relay;
-  Connector connector{mainLoop};
+  ScriptedLinks links{{rooms::kPath, roomService}, {voice::kPath, relay}};
+  Audio audio{links.clock, AudioOutput::kSilent};
 };
 
 }  // namespace

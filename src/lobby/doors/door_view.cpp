@@ -1,6 +1,7 @@
 #include "lobby/doors/door_view.hpp"
 
 #include "kit/effects/flourishes.hpp"
+#include "lobby/widgets/lobby_matchmaking.hpp"
 #include "rules/entry.hpp"
 
 namespace orlimar {
@@ -87,6 +88,7 @@ Button& AddDoor(Node& parent, std::string name, const Placement& where, const Do
 
 DoorsView BuildDoors(Node& root) {
   Node& doors = AddGroup(root, "doors");
+  doors.AddComponent<LobbyMatchmaking>();  // the doors are the lobby's way into matchmaking
   const float y = kFirstDoorPlace.y;
   const float rise = (kBigDoor.y - kSmallDoor.y) / 2;
   return {
