@@ -59,6 +59,8 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
+std::string SentenceCase(std::string_view text) { return ToUpper(text.substr(0, 1)) + ToLower(text.substr(1)); }
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(kBlanks);

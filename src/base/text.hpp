@@ -18,6 +18,8 @@ std::string LastCharacters(std::string_view text, std::size_t count);
 // Only ASCII letters change.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+// The first letter in upper case and the rest in lower.
+std::string SentenceCase(std::string_view text);
 
 std::string_view Trim(std::string_view text);
 // Keeps empty pieces, so there is always at least one.

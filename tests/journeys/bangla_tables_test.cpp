@@ -2,6 +2,7 @@
 #include <set>
 
 #include "lobby/lobby_fixture.hpp"
+#include "support/online_table_fixture.hpp"
 
 namespace orlimar {
 namespace {
@@ -35,6 +36,19 @@ std::vector<std::string> EnglishIn(const std::vector<Sight>& sights) {
   return english;
 }
 
+// Presses one of `presses` now and then for `seconds`, and gathers the English seen meanwhile.
+std::set<std::string> EnglishWhilePressing(Driver& driver, const std::vector<const char*>& presses, double seconds) {
+  Random random(5);
+  std::set<std::string> english;
+  for (double began = driver.Time(); driver.Time() - began < seconds;) {
+    driver.Wait(0.25);
+    for (const std::string& line : EnglishIn(driver.Look())) english.insert(line);
+    const char* press = random.Pick(presses);
+    if (random.Chance(0.2f) && driver.CanTap(press)) driver.Tap(press);
+  }
+  return english;
+}
+
 class BanglaTable : public LobbyTest, public testing::WithParamInterface<Table> {
  protected:
   void ChooseBangla() {
@@ -42,8 +56,6 @@ class BanglaTable : public LobbyTest, public testing::WithParamInterface<Table> 
     Press("language_right");
     Press("close");
   }
-
-  std::vector<std::string> EnglishNow() { return EnglishIn(driver->Look()); }
 };
 
 TEST_P(BanglaTable, SaysEverythingInBangla) {
@@ -51,15 +63,7 @@ TEST_P(BanglaTable, SaysEverythingInBangla) {
   driver->SetCoins(GetParam().coins);
   ChooseBangla();
   for (const char* button : GetParam().way) Press(button);
-  Random random(5);
-  std::set<std::string> english;
-  for (double began = driver->Time(); driver->Time() - began < 150;) {
-    driver->Wait(0.25);
-    for (const std::string& line : EnglishNow()) english.insert(line);
-    const char* press = random.Pick(GetParam().presses);
-    if (random.Chance(0.2f) && driver->CanTap(press)) driver->Tap(press);
-  }
-  EXPECT_THAT(english, testing::IsEmpty());
+  EXPECT_THAT(EnglishWhilePressing(*driver, GetParam().presses, 150), testing::IsEmpty());
 }
 
 // Sorting and grouping by turns, so that each name of the sort button and of the groups is seen.
@@ -86,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                            "settings", "close_advert", "door_hazari", "table_1000", "door_nine_card", "table_50"},
                           100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A room with another person in it, at each online table.
+class BanglaOnlineTable : public OnlineTableTest, public testing::WithParamInterface<GameType> {};
+
+TEST_P(BanglaOnlineTable, SaysEverythingInBangla) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  SitDown(GetParam(), 2);
+  EXPECT_THAT(EnglishWhilePressing(*driver, kHandPresses, 150), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BanglaOnlineTable, testing::Values(GameType::HAZARI, GameType::NINE_CARD),
+                         [](const auto& info) { return info.param == GameType::HAZARI ? "hazari" : "nine_card"; });
 
 // A first launch in Bangla, through the lesson's steps and its three deals.
 using BanglaLesson = AppTest;

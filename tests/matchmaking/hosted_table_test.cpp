@@ -66,7 +66,8 @@ TEST_F(HostedTableTest, CopyingTheCodeIsToldInThePlayersLanguage) {
 TEST_F(HostedTableTest, AHostWhoseGuestLeftIsNotTrapped) {
   Prepare();
   Create();
-  Arrive("Rafi").LeaveRoom();
+  // Names are kept in capitals, and a toast writes only the first letter so.
+  Arrive("RAFI").LeaveRoom();
   driver->Until(1, "Rafi left the room");
   EXPECT_THAT(SeatNames(), ElementsAre("Mira", "Invite", "Invite", "Invite"));
   driver->Tap("start_match");

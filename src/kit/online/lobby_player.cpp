@@ -46,6 +46,10 @@ std::string FirstWord(std::string_view name) {
   return word;
 }
 
+Caption LeftTheRoom(std::string_view name) {
+  return Caption{"{} left the room", "{} টেবিল ছেড়ে গেছেন"}.With(SentenceCase(name));
+}
+
 void ShowSeatPicture(Image& image, const std::string& pictureText) {
   const std::optional<int> number = ParseInt(pictureText);
   if (number && (*number == kNoAvatar || *number > std::ssize(HazariPlayersCountryFlag::Instance()->AvatarUrls))) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/language/caption.hpp"
+
 namespace orlimar {
 
 class Image;
@@ -22,6 +24,9 @@ LobbyPlayer LocalLobbyPlayer();
 
 // The leading run of letters, digits, underscores and hyphens, in any script. It may be empty.
 std::string FirstWord(std::string_view name);
+
+// What a toast says of a person who has left a room. The name is written as a toast writes English.
+Caption LeftTheRoom(std::string_view name);
 
 // Shows a picture text that a peer sent. A stock avatar that this app lacks is replaced by a random one.
 void ShowSeatPicture(Image& image, const std::string& pictureText);

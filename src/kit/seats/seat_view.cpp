@@ -34,12 +34,6 @@ Badge::Badge(Node& parent, std::string name, float growth)
   SetActive(false);
 }
 
-void Badge::Show(std::string text, const PlateStyle& look) {
-  if (IsActive() && text == label.Text() && look == Style()) return;
-  label.SetText(std::move(text));
-  Show(look);
-}
-
 void Badge::Show(Caption text, const PlateStyle& look) {
   if (IsActive() && text.Text() == label.Text() && look == Style()) return;
   SetCaption(label, std::move(text));

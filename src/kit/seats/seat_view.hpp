@@ -14,7 +14,6 @@ class Badge : public Plate {
   Badge(Node& parent, std::string name, float growth = 0);
 
   // Pops in, unless it says that already. The caption's text follows the language.
-  void Show(std::string text, const PlateStyle& look = theme::kBluePill);
   void Show(Caption text, const PlateStyle& look);
   void Show(const PlateStyle& look);
   void Hide() { SetActive(false); }

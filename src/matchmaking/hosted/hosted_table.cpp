@@ -88,7 +88,7 @@ void HostedTable::PlayerFound(const LobbyPlayer& player) {
 }
 
 void HostedTable::OnPlayerLeft(const RoomPlayer& player, bool wasMaster) {
-  if (!wasMaster) ShowToast(Caption{"{} left the room", "{} রুম ছেড়ে গেছেন"}.With(player.FirstWord()));
+  if (!wasMaster) ShowToast(LeftTheRoom(player.FirstWord()));
   const std::optional<int> row = roster.Remove(player.BackendId());
   if (!row) return;
   view.playerProfiles[*row]->ResetOpponentInfo();

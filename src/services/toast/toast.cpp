@@ -22,8 +22,6 @@ constexpr PlateStyle kPlateStyle{.top = Rgb(0x1c2148),
                                  .borderWidth = 2,
                                  .shadow = 16};
 
-std::string SentenceCase(std::string_view text) { return ToUpper(text.substr(0, 1)) + ToLower(text.substr(1)); }
-
 }  // namespace
 
 ToastNotification::ToastNotification(Node& node)

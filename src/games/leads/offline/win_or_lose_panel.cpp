@@ -21,9 +21,7 @@ NinecardOfflineWinOrLosePanel::NinecardOfflineWinOrLosePanel(Node& parent, std::
 }
 
 void NinecardOfflineWinOrLosePanel::SetScore(const PerSeat<int>& playerScores, int winnerIndex) {
-  const bool won = winnerIndex == kOwnSeat;
-  SetCaption(scoreBoardTitle, won ? Caption{"You Win", "আপনি জিতেছেন"} : Caption{"You Lose", "আপনি হেরেছেন"});
-  ShowTrophy(won);
+  SetVerdict(winnerIndex == kOwnSeat);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     rows[seat]->Show(*playerVisuals[seat], playerScores[seat], seat == kOwnSeat);
     rows[seat]->score.SetColor(seat == winnerIndex ? theme::kGold : kWhite);

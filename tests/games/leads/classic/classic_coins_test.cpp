@@ -70,7 +70,7 @@ TEST_F(ClassicHazari, LeavingAPaidTableAfterItsMatchCostsNothing) {
   driver->Wait(1);
   EXPECT_FALSE(driver->Shows("exit_panel"));
   driver->Tap("yes");
-  driver->Wait(1);
+  driver->Until(5, scene::kLobby);
   EXPECT_EQ(driver->Coins(), 1000);
 }
 

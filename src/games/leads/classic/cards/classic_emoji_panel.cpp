@@ -23,33 +23,14 @@ const Emote* FindEmote(std::string_view name) {
 
 }  // namespace
 
-ClassicEmojiPanel::ClassicEmojiPanel(Node& node, CornerButtons& corners, EmoteAnswers answers,
-                                     std::function<int()> uniqueId)
+ClassicEmojiPanel::ClassicEmojiPanel(Node& node, TableMenu& menu, EmoteAnswers answers, std::function<int()> uniqueId)
     : Component(node),
       answers(answers),
       uniqueId(std::move(uniqueId)),
-      emojiRemoverBtn(Hidden(AddGroup(corners, "emoji_remover"))),
-      panel(AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight),
+      panel(AddEmojiPanel(menu.corners, At(-228, -109).From(anchor::kTopRight),
                           [this](const std::string& emote) { Send(emote); })) {
-  emojiRemoverBtn.SetSiblingIndex(0);
-  emojiRemoverBtn.Events().clicked.Connect(*this, [this](const Pointer&) { HidePanel(); });
-  corners.AddBelowSettings("emoji", "icons/emote").OnClick(*this, [this] { ShowPanel(); });
-}
-
-void ClassicEmojiPanel::ShowPanel() {
-  panel.ShowPanel();
-  emojiRemoverBtn.SetActive(panel.IsShown());
-}
-
-void ClassicEmojiPanel::HidePanel() {
-  panel.HidePanel();
-  emojiRemoverBtn.SetActive(false);
-}
-
-bool ClassicEmojiPanel::CloseIfShown() {
-  if (!panel.IsShown()) return false;
-  HidePanel();
-  return true;
+  CloseBesideAndOnBack(panel, &menu);
+  menu.corners.AddBelowSettings("emoji", "icons/emote").OnClick(*this, [this] { ShowPanel(); });
 }
 
 void ClassicEmojiPanel::Send(const std::string& emote) {

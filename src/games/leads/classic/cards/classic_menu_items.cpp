@@ -8,9 +8,8 @@ namespace orlimar::leads {
 
 void AddClassicMenuItems(ClassicCards& cards, TableMenu& menu, std::function<int()> uniqueId) {
   const bool isHazari = &cards.style.game == &kHazari;
-  auto& emojis = menu.node.AddComponent<ClassicEmojiPanel>(menu.corners, isHazari ? kHazariAnswers : kNineCardAnswers,
+  auto& emojis = menu.node.AddComponent<ClassicEmojiPanel>(menu, isHazari ? kHazariAnswers : kNineCardAnswers,
                                                            isHazari ? nullptr : std::move(uniqueId));
-  menu.CloseOnBack([&emojis] { return emojis.CloseIfShown(); });
   if (isHazari) {
     cards.node.AddComponent<NewEmojis>(emojis);
     menu.node.AddComponent<HazariSettingsPanel>(menu.settings.view, cards);

@@ -6,6 +6,7 @@
 #include "account/xp/level_bar.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
+#include "kit/online/lobby_player.hpp"
 #include "kit/online/random_bot_profile_generator.hpp"
 #include "services/toast/toast.hpp"
 
@@ -141,7 +142,7 @@ void SeatProfile::SendProfile(std::string name, std::string picture, int flag, i
 void SeatProfile::OnPlayerLeftRoom(const RoomPlayer& player) {
   LogDebug("OnPlayerLeftRoom");
   if (!rooms.IsMaster()) return;
-  ShowToast(Caption{"{} left the room", "{} রুম ছেড়ে গেছেন"}.With(player.FirstWord()));
+  ShowToast(LeftTheRoom(player.FirstWord()));
   GenerateBotProfile();
 }
 

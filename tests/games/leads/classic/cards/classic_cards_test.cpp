@@ -299,6 +299,11 @@ TEST_F(ClassicCardsTest, HazariShowsOnePictureOrSayingAtATime) {
   driver->Tap(Vec2(0, 0));
   driver->Wait(0.2);
   EXPECT_FALSE(driver->Shows("emoji_panel"));
+  driver->Tap("emoji");
+  driver->PressKey(Key::kEscape);
+  driver->Wait(0.2);
+  EXPECT_FALSE(driver->Shows("emoji_panel"));
+  EXPECT_FALSE(driver->Shows("confirmation_panel"));
 }
 
 }  // namespace
