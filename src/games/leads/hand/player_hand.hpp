@@ -32,7 +32,7 @@ class PlayerHand : public Component {
   // As a tap on the card at this place in the row.
   void OnClickCard(int index);
   const HandEditor& Editor() const { return editor; }
-  bool IsLastGroupCardsColor() const { return comboTypeIndicators.back()->GetComboName() == "Color"; }
+  bool IsLastGroupCardsColor() const { return comboTypeIndicators.back()->Names("Color"); }
   void SetOffer(const Offer& value);
 
   Signal<> dealtIn;

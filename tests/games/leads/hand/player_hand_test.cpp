@@ -11,10 +11,10 @@ constexpr HandPlaces kPlaces{.pivot = {400, 100}, .playSpot = {0, -80}};
 
 class PlayerHandTest : public AppTest {
  protected:
-  void Deal(const HandStyle& style = kOfflineHand) {
+  void Deal(const HandStyle& style = kOfflineHand, const char* dealt = kDealt) {
     root = StartScratch([](Node& scene) { scene.AddComponent<CardBuilder>(); });
     player = AddPlayerHand(*root, kHazari, kPlaces, style);
-    player->Deal(ParseCards(kDealt));
+    player->Deal(ParseCards(dealt));
   }
   void DealAndWait() {
     Deal();
@@ -151,6 +151,19 @@ TEST_F(PlayerHandTest, TheClassicLabelFollowsTheLanguageAndTrimsItsPlace) {
   EXPECT_THAT(label.GetComboName(), testing::Not(testing::AnyOf("Pair", "empty")));
   EXPECT_EQ(label.Size().x, 183);
   EXPECT_EQ(label.Position().x, 31);
+}
+
+TEST_F(PlayerHandTest, TheLastGroupIsKnownAsAColorInEitherLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  Deal(kOfflineHand, "5C 7D 9H JC JS 4D 6S 7S 8S 2D 5D 9D QD");
+  driver->Wait(4);
+  EXPECT_TRUE(player->IsLastGroupCardsColor());
+  EXPECT_NE(Labels(), "");
+  EXPECT_EQ(Labels().find("Color"), std::string::npos);
+
+  Deal();
+  driver->Wait(4);
+  EXPECT_FALSE(player->IsLastGroupCardsColor());
 }
 
 }  // namespace
