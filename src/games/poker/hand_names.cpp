@@ -7,7 +7,7 @@ namespace orlimar::poker {
 
 Caption HandCaption(std::string_view english) {
   static constexpr std::array<std::pair<std::string_view, const char*>, 11> kBangla = {{
-      {"High Card", "বড় তাস"},
+      {"High Card", "হাই কার্ড"},
       {"Pair", "জোড়া"},
       {"Two Pairs", "দুই জোড়া"},
       {"Three of a kind", "থ্রি অফ আ কাইন্ড"},

@@ -24,7 +24,8 @@ RulesPage PokerRulesPage() {
       {{"Hands, best first", "হাতের ক্রম, সেরাটি আগে"},
        {"Royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, pair, "
         "high card. Equal hands share the pot.",
-        "রয়্যাল ফ্লাশ, স্ট্রেট ফ্লাশ, ফোর অফ আ কাইন্ড, ফুল হাউস, ফ্লাশ, স্ট্রেট, থ্রি অফ আ কাইন্ড, দুই জোড়া, জোড়া, বড় তাস। হাত সমান "
+        "রয়্যাল ফ্লাশ, স্ট্রেইট ফ্লাশ, ফোর অফ আ কাইন্ড, ফুল হাউস, ফ্লাশ, স্ট্রেইট, থ্রি অফ আ কাইন্ড, দুই জোড়া, জোড়া, হাই কার্ড। হাত "
+        "সমান "
         "হলে পট ভাগ হয়।"}},
       {{"All in", "অল ইন"},
        {"With all your chips in, you can win from each player as much as you put in. The rest makes a side pot.",
