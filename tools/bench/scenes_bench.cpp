@@ -2,7 +2,6 @@
 // for the graphics card's part; and the driver's memory over many scene changes.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/render/renderer.hpp"
 #include "monkey/monkey.hpp"
 #include "services/scenes/scene_names.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orlimar {
 namespace {
@@ -170,13 +170,12 @@ class ScenePlay {
 // usage: scenes_bench [SCENE...], by the names that the driver knows
 int main(int argc, char** argv) try {
   using namespace orlimar;
-  const auto home = std::filesystem::temp_directory_path() / fmt::format("orlimar-bench-{}", ::getpid());
+  const TempFolder home;
   // In a process that has drawn nothing yet, so that no pixels count as the driver's.
   if (argc == 1) MeasureMemory(home / "memory");
   ScenePlay play(home / "play");
   const std::vector<std::string> named(argv + 1, argv + argc);
   for (const std::string& scene : named.empty() ? PlayableScenes() : named) play.Measure(scene);
-  std::filesystem::remove_all(home);
 } catch (const std::exception& error) {
   fmt::print(stderr, "scenes_bench: {}\n", error.what());
   return 1;
