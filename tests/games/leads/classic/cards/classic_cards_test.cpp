@@ -299,6 +299,14 @@ TEST_F(ClassicCardsTest, HazariShowsOnePictureOrSayingAtATime) {
   driver->Tap(Vec2(0, 0));
   driver->Wait(0.2);
   EXPECT_FALSE(driver->Shows("emoji_panel"));
+  // A corner button is beside the panel too: the first tap on it only closes the panel.
+  const std::vector<Sight> sights = driver->Look();
+  const auto settings = std::ranges::find(sights, "settings", &Sight::name);
+  ASSERT_TRUE(settings != sights.end() && settings->tap);
+  driver->Tap("emoji");
+  driver->Tap(*settings->tap);
+  driver->Wait(0.2);
+  EXPECT_FALSE(driver->Shows("emoji_panel") || driver->Shows("settings_panel"));
   driver->Tap("emoji");
   driver->PressKey(Key::kEscape);
   driver->Wait(0.2);
