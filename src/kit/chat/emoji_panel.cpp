@@ -11,10 +11,11 @@ constexpr std::array kButtonOrder = {kAngry, kCry, kLaugh, kWink};
 
 }  // namespace
 
-Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
+EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
   EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
   CloseBesideAndOnBack(panel, TableMenu::Instance().Get());
-  return corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); });
+  return {.button = corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); }),
+          .panel = panel};
 }
 
 EmojiPanel& AddEmojiPanel(Node& parent, Placement where, EmojiPanel::Send send) {

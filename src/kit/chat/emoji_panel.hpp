@@ -24,7 +24,12 @@ class EmojiPanel : public FacePicker {
 // Hidden, and of kEmojiPanelSize whatever size `where` has.
 EmojiPanel& AddEmojiPanel(Node& parent, Placement where, EmojiPanel::Send send = {});
 
+struct EmojiButton {
+  Button& button;
+  EmojiPanel& panel;
+};
+
 // The button named "emoji", with the panel that it opens. A tap beside the panel or the back key closes it.
-Button& AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
+EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
 
 }  // namespace orlimar

@@ -22,8 +22,8 @@ OfflineTable BuildOfflineTable(Node& root, const OfflineDescription& description
 
   LeadDisplay& display = AddLeadDisplay(root);
   CornerButtons& corners = AddTableMenu(root, {.rules = LeadRulesPage(description.rules)}).corners;
-  Button& emojiButton = AddEmojiButton(
-      corners, [](const std::string& emotion) { EmojiVisual::Instance()->ShowPlayerEmojiAnimation(emotion); });
+  const auto show = [](const std::string& emotion) { EmojiVisual::Instance()->ShowPlayerEmojiAnimation(emotion); };
+  Button& emojiButton = AddEmojiButton(corners, show).button;
 
   return {.description = description,
           .isDressed = description.Cost() != 0,

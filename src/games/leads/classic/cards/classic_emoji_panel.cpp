@@ -23,15 +23,12 @@ const Emote* FindEmote(std::string_view name) {
 
 }  // namespace
 
-ClassicEmojiPanel::ClassicEmojiPanel(Node& node, TableMenu& menu, EmoteAnswers answers, std::function<int()> uniqueId)
+ClassicEmojiPanel::ClassicEmojiPanel(Node& node, CornerButtons& corners, EmoteAnswers answers,
+                                     std::function<int()> uniqueId)
     : Component(node),
       answers(answers),
       uniqueId(std::move(uniqueId)),
-      panel(AddEmojiPanel(menu.corners, At(-228, -109).From(anchor::kTopRight),
-                          [this](const std::string& emote) { Send(emote); })) {
-  CloseBesideAndOnBack(panel, &menu);
-  menu.corners.AddBelowSettings("emoji", "icons/emote").OnClick(*this, [this] { ShowPanel(); });
-}
+      panel(AddEmojiButton(corners, [this](const std::string& emote) { Send(emote); }).panel) {}
 
 void ClassicEmojiPanel::Send(const std::string& emote) {
   if (uniqueId) CustomEventSys::EmoteClickEvent(FindEmote(emote)->eventNumber, uniqueId());

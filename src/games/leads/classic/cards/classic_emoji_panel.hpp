@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/chat/emoji_panel.hpp"
-#include "kit/table/table_menu.hpp"
 
 namespace orlimar::leads {
 
@@ -13,14 +12,13 @@ struct EmoteAnswers {
 inline constexpr EmoteAnswers kHazariAnswers{.oneIn = 3, .bubbleCount = 4};
 inline constexpr EmoteAnswers kNineCardAnswers{.oneIn = 1, .bubbleCount = 2};
 
-// The "emoji" button of a classic table and the four emotes behind it. A tap beside the open panel or the menu's back
-// key closes it.
+// The "emoji" button of a classic table and the four emotes behind it, which close as at every table.
 class ClassicEmojiPanel : public Component {
  public:
   // With a `uniqueId`, each emote is reported under it.
-  ClassicEmojiPanel(Node& node, TableMenu& menu, EmoteAnswers answers, std::function<int()> uniqueId);
+  ClassicEmojiPanel(Node& node, CornerButtons& corners, EmoteAnswers answers, std::function<int()> uniqueId);
 
-  // Closes it if it is open.
+  // Opens it, or closes it if it is open.
   void ShowPanel() { panel.ShowPanel(); }
   void HidePanel() { panel.HidePanel(); }
   void AiReactionOfPlayerEmoji(std::string_view playerReaction);

@@ -8,7 +8,7 @@ namespace orlimar::leads {
 
 void AddClassicMenuItems(ClassicCards& cards, TableMenu& menu, std::function<int()> uniqueId) {
   const bool isHazari = &cards.style.game == &kHazari;
-  auto& emojis = menu.node.AddComponent<ClassicEmojiPanel>(menu, isHazari ? kHazariAnswers : kNineCardAnswers,
+  auto& emojis = menu.node.AddComponent<ClassicEmojiPanel>(menu.corners, isHazari ? kHazariAnswers : kNineCardAnswers,
                                                            isHazari ? nullptr : std::move(uniqueId));
   if (isHazari) {
     cards.node.AddComponent<NewEmojis>(emojis);
