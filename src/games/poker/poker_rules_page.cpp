@@ -25,8 +25,7 @@ RulesPage PokerRulesPage() {
        {"Royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, pair, "
         "high card. Equal hands share the pot.",
         "রয়্যাল ফ্লাশ, স্ট্রেইট ফ্লাশ, ফোর অফ আ কাইন্ড, ফুল হাউস, ফ্লাশ, স্ট্রেইট, থ্রি অফ আ কাইন্ড, দুই জোড়া, জোড়া, হাই কার্ড। হাত "
-        "সমান "
-        "হলে পট ভাগ হয়।"}},
+        "সমান হলে পট ভাগ হয়।"}},
       {{"All in", "অল ইন"},
        {"With all your chips in, you can win from each player as much as you put in. The rest makes a side pot.",
         "সব চিপস দিলে প্রত্যেকের কাছ থেকে ততটাই জিততে পারেন যতটা নিজে দিয়েছেন। বাকিটা নিয়ে হয় সাইড পট।"}},
