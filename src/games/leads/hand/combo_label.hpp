@@ -19,8 +19,8 @@ class ComboLabel : public Plate {
   void Hide() { SetActive(false); }
   // "empty" before it has shown one.
   std::string GetComboName() const;
-  // Whether it shows that combination, named in English, in whichever language it shows it.
-  bool Names(std::string_view english) const { return IsActive() && comboName == english; }
+  // Whether it last showed that combination, named in English, in whichever language it showed it.
+  bool Names(std::string_view english) const { return comboName == english; }
 
  private:
   void Show(int comboValue, float width, float x);
