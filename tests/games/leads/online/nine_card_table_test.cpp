@@ -52,7 +52,7 @@ TEST_F(OnlineNineCardTest, DrawsCarryThePotAndTheMatchIdUntilSomebodyWins) {
     }
     lost |= winner > 0;
     if (winner) pot = 0;
-    EXPECT_EQ(Number("pot_amount"), pot);
+    EXPECT_EQ(driver->TextOf("pot_amount"), std::to_string(pot));
     EXPECT_EQ(driver->Coins(), coins);
     EXPECT_EQ(driver->Xp(), xp);
     EXPECT_EQ(OnServer(backend::kCoins), coins);

@@ -80,10 +80,7 @@ void NinecardMpUiManager::PayPot() {
   PlayTableSound(TableSound::MATCH_WIN);
 }
 
-void NinecardMpUiManager::EmptyPot() {
-  pot.pill.SetAmount(0);
-  pot.pill.text.SetText("0000");
-}
+void NinecardMpUiManager::EmptyPot() { pot.pill.SetAmount(0); }
 
 void NinecardMpUiManager::ShowDraw() {
   ++drawCounter;
