@@ -40,7 +40,7 @@ PrivateTableView BuildPrivateTableView(Node& parent) {
           WithClick(AddButton(entry, "paste_code", At(165, -36, 150, 58), theme::kPlain, Caption{"Paste", "পেস্ট"})),
       .enter =
           WithClick(AddButton(entry, "enter_code", At(0, -136, 260, 60), theme::kPrimary, Caption{"Enter", "ঢুকুন"}))};
-  SetCaption(view.roomIdInputField.placeholder, Caption{"Table code", "টেবিলের কোড"});
+  SetCaption(view.roomIdInputField.placeholder, Caption{"Table code", "টেবিল কোড"});
   return view;
 }
 

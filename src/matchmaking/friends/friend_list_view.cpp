@@ -26,7 +26,7 @@ FriendRowView BuildFriendRow(Node& list) {
       .avatarImage = avatar,
       .activityIcon = AddPlate(socket, "presence", Filling(4), theme::Flat(kWhite, kRound)),
       .nameText = AddLabel(row, "friend_name", At(0, -13, 134, 28), theme::kStrong.Sized(18)),
-      .button = AddButton(row, "invite", kButton, theme::kPositive, Caption{"Invite", "ডাকুন"}),
+      .button = AddButton(row, "invite", kButton, theme::kPositive, Caption{"Invite", "আমন্ত্রণ"}),
       .fillerImage = Hidden(AddPlate(row, "cool_down", kButton, theme::Flat(theme::kBluePill.bottom, 14))),
       .timerText = Hidden(LocalDigits(AddLabel(row, "cool_down_seconds", kButton, theme::kAmount.Colored(kWhite))))};
 }

@@ -13,7 +13,7 @@ constexpr float kHeight = 50;
 HandButtons BuildHandButtons(Node& parent, const HandStyle& style) {
   Node& bar = AddGroup(parent, "hand_buttons");
   return {.bar = bar,
-          .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, Caption{"Undo", "আগের মতো"}),
+          .undo = AddButton(bar, "undo", At(-240, kY, 120, kHeight), theme::kSecondary, Caption{"Undo", "ফিরিয়ে নিন"}),
           .sort = AddButton(bar, "sort", At(-91, kY, 150, kHeight), theme::kSecondary),
           .group = AddButton(bar, "group", At(58, kY, 120, kHeight), theme::kSecondary, HandButtons::GroupCaption()),
           .play = AddButton(bar, "play", At(217, kY, 170, kHeight), theme::kPrimary,
