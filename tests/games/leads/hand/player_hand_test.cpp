@@ -160,6 +160,9 @@ TEST_F(PlayerHandTest, TheLastGroupIsKnownAsAColorInEitherLanguage) {
   EXPECT_TRUE(player->IsLastGroupCardsColor());
   EXPECT_NE(Labels(), "");
   EXPECT_EQ(Labels().find("Color"), std::string::npos);
+  player->Ready();
+  EXPECT_EQ(Labels(), "");
+  EXPECT_TRUE(player->IsLastGroupCardsColor());
 
   Deal();
   driver->Wait(4);
