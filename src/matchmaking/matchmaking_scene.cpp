@@ -24,7 +24,7 @@ void AddFriendsTable(Node& root, const ScreenFrame& frame, MatchMakingUiManager&
 }
 
 void AddPrivateTable(Node& root, const ScreenFrame& frame, MatchMakingUiManager& screen) {
-  const WaitingRoomView view = BuildWaitingRoomView(frame, {"Private Table", "নিজস্ব টেবিল"});
+  const WaitingRoomView view = BuildWaitingRoomView(frame, {"Private Table", "প্রাইভেট টেবিল"});
   root.AddComponent<PrivateTableMatchMaking>(screen, view, BuildTableCodeView(view.shelf));
   root.AddComponent<RoomConnectionHandler>();
 }

@@ -18,7 +18,7 @@ Button& AddWay(Node& parent, std::string name, float x, Sprite icon, Caption exp
 
 PrivateTableView BuildPrivateTableView(Node& parent) {
   Dialog& dialog = AddDialog(parent, "private_table_window", {620, 410});
-  SetCaption(dialog.AddTitle(), Caption{"Private Table", "নিজস্ব টেবিল"});
+  SetCaption(dialog.AddTitle(), Caption{"Private Table", "প্রাইভেট টেবিল"});
   Node& ways = AddGroup(dialog.panel, "join_or_create");
   Node& entry = Hidden(AddGroup(dialog.panel, "code_entry"));
   AddImage(entry, "key", At(0, 84, 48, 48), "icons/key").SetTint(theme::kGold);

@@ -8,7 +8,7 @@ TableCodeView BuildTableCodeView(Node& shelf) {
   AddImage(shelf, "key", At(-516, 0, 112, 112), "menu/private_table");
   AddLabel(shelf, "heading", At(-334, 36, 220, 42), theme::kTitle.Sized(30).Left(), Caption{"Table Code", "টেবিল কোড"});
   AddLabel(shelf, "hint", At(-334, -24, 220, 76), theme::kBody.Sized(19).Colored(theme::kMuted).Left(),
-           Caption{"Friends join you by entering this code.", "বন্ধুরা নিজস্ব টেবিলে এই কোড দিয়ে যোগ দেবে।"});
+           Caption{"Friends join you by entering this code.", "বন্ধুরা প্রাইভেট টেবিলে এই কোড দিয়ে যোগ দেবে।"});
   Plate& well = AddPlate(shelf, "code_well", At(48, 0, 480, 128), theme::kChosenRow);
   TextStyle letters = theme::kDisplay.Sized(70);
   letters.letterSpacing = 12;
