@@ -17,7 +17,7 @@ Routine AndarBaharBotPlayer::Bid(float maxTime) {
     PutDown(*bet, Caption(playerVisual.GetPlayerName()));
     playerVisual.ShowHalfCircelText(kSideLooks[bet->side].Title(), kSideLooks[bet->side].pill);
   } else {
-    ui.SetGameNotification(Caption{"{} skip the bet", "{} বাজি ধরলেন না"}.With(playerVisual.GetPlayerName()));
+    ui.SetGameNotification(Caption{"{} skip the bet", "{} শেষ বাজি বাদ দিলেন"}.With(playerVisual.GetPlayerName()));
     playerVisual.ShowHalfCircelText({"Skipped", "বাদ দিলেন"});
   }
   playerVisual.StopBidingTimer();

@@ -62,7 +62,7 @@ void AndarBaharPlayer::OnBid(Side side) {
 void AndarBaharPlayer::OnSkip() {
   PlayTableSound(TableSound::BUTTON_TAP);
   AndarBaharEventHelper::Instance()->SetBidTwoData(std::nullopt);
-  ui.SetGameNotification({"You skip the bet", "আপনি বাজি ধরলেন না"});
+  ui.SetGameNotification({"You skip the bet", "আপনি শেষ বাজি বাদ দিলেন"});
   EndBetting();
 }
 
