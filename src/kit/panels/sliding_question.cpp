@@ -15,7 +15,7 @@ SlidingQuestion::SlidingQuestion(Node& node)
       ContentHolder(AddDialog(node, "confirmation_panel", kWindowSize)),
       WindowHolder(ContentHolder.panel),
       HeadingText(ContentHolder.AddTitle()),
-      MessageText(AddLabel(WindowHolder, "question", At(0, 8, 490, 110), theme::kBody.Sized(26))),
+      MessageText(AddLabel(WindowHolder, "question", At(0, 8, 430, 110), theme::kBody.Sized(26))),
       positiveBtn(AddButton(WindowHolder, "yes", At({-kRightAnswer.x, kRightAnswer.y}, kAnswerSize), theme::kPrimary)),
       negativeBtn(AddButton(WindowHolder, "no", At(kRightAnswer, kAnswerSize), theme::kPlain)) {
   ContentHolder.SetSortingOrder(layer::kAlert);

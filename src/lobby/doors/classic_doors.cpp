@@ -9,6 +9,9 @@
 namespace orlimar {
 namespace {
 
+// Smaller than the grid's other buttons: the name and the cost share one line, and a cost can have four digits.
+constexpr ButtonStyle kDoorStyle{theme::kSecondary.plate, theme::kSecondary.text.Sized(17)};
+
 int ChosenCost(GameType game) { return GameProfileSystem::Instance()->GetProfileEntryCost(game, TableType::OFFLINE); }
 
 void EnterClassicTable(GameType game) {
@@ -27,8 +30,9 @@ void EnterClassicTable(GameType game) {
 }
 
 Button& AddClassicDoor(SettingsView& settings, std::string name, GameType game) {
-  return WithClick(settings.AddAction(std::move(name), Caption(), "icons/cards", theme::kSecondary))
-      .OnClick(settings, [game] { EnterClassicTable(game); });
+  return WithClick(settings.AddAction(std::move(name), Caption(), "icons/cards", kDoorStyle)).OnClick(settings, [game] {
+    EnterClassicTable(game);
+  });
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ constexpr float kCountdownY = -90;
 constexpr float kCountdownYAfterDraw = -180;
 constexpr float kTickSeconds = 0.3f;
 
-constexpr PlateStyle kDrawPlate{.top = kBlack, .radius = 24, .border = theme::kGoldTop, .borderWidth = 3, .shadow = 20};
-constexpr float kDrawOpacity = 0.75f;
+// The plate alone lets the table through: faded as a whole, the words went grey and the table's name showed in them.
+constexpr PlateStyle kDrawPlate{
+    .top = kBlack.WithAlpha(0.85f), .radius = 24, .border = theme::kGoldTop, .borderWidth = 3, .shadow = 20};
 constexpr float kDrawFadeInSeconds = 1;
 constexpr float kDrawShownSeconds = 1.5f;
 constexpr float kDrawFadeOutSeconds = 0.5f;
@@ -49,7 +50,7 @@ MatchDrawPanel::MatchDrawPanel(Node& parent, std::string name) : Plate(parent, s
 Routine MatchDrawPanel::MatchDrawAnim() {
   SetOpacity(0);
   SetActive(true);
-  co_await FadeTo(*this, kDrawOpacity, kDrawFadeInSeconds);
+  co_await FadeTo(*this, 1, kDrawFadeInSeconds);
   co_await FadeTo(*this, 0, kDrawFadeOutSeconds).Delay(kDrawShownSeconds);
   SetActive(false);
 }
