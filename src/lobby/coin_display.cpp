@@ -34,7 +34,6 @@ CoinDisplay::CoinDisplay(Node& root, CoinPill& pill)
       coinSound(Use<Audio>()),
       lastBalance(CoinSystem::Instance()->GetBalance()) {
   LocalDigits(pill.text);
-  burst.SetSortingOrder(layer::kFlight);
 }
 
 // The wallet raises nothing when its balance is set outright.
@@ -56,11 +55,12 @@ void CoinDisplay::CoinFlyByAnimation(Flight flight) {
   }
   coinParticleCount = std::min(coinParticleCount, flight.amount);
   if (!flight.fromWheel) {
+    burst.SetSortingOrder(flight.fromPanel ? layer::kFlight : layer::kLifted);
     burst.SetCanvasPosition(flight.from);
     burst.Play();
   }
   // Above the panel that the coins come from.
-  pill.SetSortingOrder(layer::kDialog + 1);
+  if (flight.fromPanel) pill.SetSortingOrder(layer::kDialog + 1);
 
   const auto debt = owed.insert(owed.end(), flight.addsCoins ? flight.amount : 0);
   const auto settle = [this, debt, onLanded = std::move(flight.onLanded)] {
@@ -78,6 +78,7 @@ void CoinDisplay::CoinFlyByAnimation(Flight flight) {
                   .count = coinParticleCount,
                   .radius = flight.fromWheel ? kWheelScatter : kScatter,
                   .counter = {.label = pill.text, .start = flight.previous, .step = perCoinValue},
+                  .fromPanel = flight.fromPanel,
                   .onLanding = Guard([this] { OnLanding(); }),
                   .onFinished = Guard(settle)});
 }

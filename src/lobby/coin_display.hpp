@@ -20,6 +20,8 @@ class CoinDisplay : public Component {
     bool addsCoins = true;
     // A wheel's prize scatters wider, and has an effect of its own.
     bool fromWheel = false;
+    // Coins from a door keep under the panels, and so does the balance they fly to.
+    bool fromPanel = true;
     std::function<void()> onLanded;
   };
 

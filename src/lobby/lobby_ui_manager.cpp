@@ -88,7 +88,8 @@ void LobbyUIManager::PlayerTotalWinningAmount() {
   const Node* door = doors.LastPlayedDoor();
   if (!XpShouldWait || !door) return coins.SetCoinText();
   coins.Show(initial);
-  coins.CoinFlyByAnimation({.from = door->CanvasPosition(), .amount = gain, .previous = initial, .addsCoins = false});
+  coins.CoinFlyByAnimation(
+      {.from = door->CanvasPosition(), .amount = gain, .previous = initial, .addsCoins = false, .fromPanel = false});
 }
 
 void LobbyUIManager::OnBackKey() {

@@ -1,5 +1,6 @@
 #include "account/account_fixture.hpp"
 #include "account/xp/level_bar.hpp"
+#include "engine/survey.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace orlimar {
@@ -59,6 +60,20 @@ TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineThereIsNoGift) {
     EXPECT_EQ(Shown(), shown);
     EXPECT_FALSE(driver->Shows("level_up_panel"));
   }
+}
+
+// The stars leave no panel, so a panel that the player opens while they fly covers them.
+TEST_F(LevelDisplay, TheStarsFlyUnderThePanels) {
+  driver->SetOnline(false);
+  ComeBack(StartScratch(), 25, 10);
+  driver->Wait(1.8);
+  int stars = 0;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    if (shown.node->Name() != "flying_coin") continue;
+    ++stars;
+    EXPECT_LT(shown.sortingOrder, layer::kDialog);
+  }
+  EXPECT_GT(stars, 0);
 }
 
 TEST_F(LevelDisplay, DoublingLevelsEndAtPowersOfTwo) {

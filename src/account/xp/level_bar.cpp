@@ -79,7 +79,8 @@ void XP_LevelUI::XpFlyByAnimation() {
                       .count = kNumberOfXpElements,
                       .radius = 1,
                       .sprite = "level_star",
-                      .side = 48});
+                      .side = 48,
+                      .fromPanel = false});
 }
 
 TestXp& AddLevelDisplay(Node& lobby, Node& parent, const Placement& where, XP_LevelUI::ShowWinnings showWinnings) {

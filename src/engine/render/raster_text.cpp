@@ -10,6 +10,7 @@ namespace {
 // These two are shares of the font size.
 constexpr float kShadowReach = 0.12f;
 constexpr float kGradientHeight = 0.75f;
+constexpr float kEmboldening = 0.045f;
 
 constexpr Color kTextShadow = kBlack.WithAlpha(0.7f);
 
@@ -44,6 +45,14 @@ bool IsEmoji(PangoFont* font) {
   return family && Contains(family, "Emoji");
 }
 
+// The Bangla face has no weight above bold, so its heavy letters are thickened by a stroke of their own colour, or
+// Bangla amounts and buttons would look lighter than English ones.
+bool LacksWeight(PangoFont* font, const TextStyle& style) {
+  if (style.font != Font::kHeavy) return false;
+  const CHandle<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return pango_font_description_get_weight(description.get()) < PANGO_WEIGHT_HEAVY;
+}
+
 // Letters are filled as outlines: drawn as glyphs, each would be moved to a whole pixel and the spacing would limp.
 void PaintLine(cairo_t* pen, const TextLine& line, const TextStyle& style, float size) {
   const Color bottom = style.bottomColor == kClear ? style.color : style.bottomColor;
@@ -58,7 +67,14 @@ void PaintLine(cairo_t* pen, const TextLine& line, const TextStyle& style, float
       SetGradient(pen, -size * kGradientHeight, style.color, 0, bottom);
       cairo_move_to(pen, x, 0);
       pango_cairo_glyph_string_path(pen, font, run->glyphs);
-      cairo_fill(pen);
+      if (LacksWeight(font, style)) {
+        cairo_set_line_width(pen, size * kEmboldening);
+        cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+        cairo_fill_preserve(pen);
+        cairo_stroke(pen);
+      } else {
+        cairo_fill(pen);
+      }
     }
     x += pango_units_to_double(pango_glyph_string_get_width(run->glyphs));
   }

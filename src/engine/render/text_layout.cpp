@@ -22,6 +22,7 @@ constexpr float kCapitalHeight = 0.72f;
 
 constexpr float kSlack = 0.5f;  // a text always fits the box that was measured for it
 constexpr float kShrinkStep = 0.95f;
+constexpr float kNarrowingStep = 0.95f;
 constexpr float kUnlimited = 1e6f;
 constexpr std::size_t kMostCharacters = 4000;
 
@@ -88,6 +89,19 @@ std::vector<std::string> BreakLines(const std::string& text, const TextStyle& st
   return lines;
 }
 
+// A word alone on the last line is brought company by narrowing the lines, as long as there are no more of them.
+std::vector<std::string> WithoutLoneWord(const std::string& text, const TextStyle& style, float width,
+                                         std::vector<std::string> lines) {
+  if (!style.wrap || width >= kUnlimited || lines.size() < 2 || lines.back().find(' ') != std::string::npos)
+    return lines;
+  for (float narrower = width * kNarrowingStep; narrower > width / 2; narrower *= kNarrowingStep) {
+    std::vector<std::string> tried = BreakLines(text, style, narrower, PANGO_WRAP_WORD);
+    if (tried.size() != lines.size()) break;
+    if (tried.back().find(' ') != std::string::npos) return tried;
+  }
+  return lines;
+}
+
 TextBlock EmptyBlock(const std::string& text, const TextStyle& style) {
   return {.size = style.size, .pitch = style.size * (HasBangla(text) ? kBanglaLinePitch : kLinePitch)};
 }
@@ -143,7 +157,8 @@ TextBlock FitText(const TextPaint& paint, Vec2 box) {
   const float least = std::min(style.size, std::max(style.leastSize, 1.f));
   while (style.size > least) {
     TextBlock block = EmptyBlock(text, style);
-    AddLines(block, BreakLines(text, style, room.x, PANGO_WRAP_WORD), style, kUnlimited);
+    AddLines(block, WithoutLoneWord(text, style, room.x, BreakLines(text, style, room.x, PANGO_WRAP_WORD)), style,
+             kUnlimited);
     if (block.Width() <= room.x && block.lines.size() <= LinesThatFit(block, room.y)) return block;
     const float step = style.wrap ? kShrinkStep : std::min(kShrinkStep, room.x / std::max(block.Width(), 1.f));
     style.size = std::max(least, style.size * step);

@@ -12,6 +12,8 @@ constexpr float kQuickerBySlot = 0.63f;
 constexpr int kFirstReelFaces = 25;
 constexpr int kShorterBySlot = 4;
 constexpr Color kShade = Rgb(0x0b1020, 0.85f);
+// As the seat card's picture, so that the window looks the same rolling and filled.
+constexpr float kWindowRadius = 14;
 
 constexpr int FacesOf(int slot) { return kFirstReelFaces - kShorterBySlot * slot; }
 
@@ -27,9 +29,13 @@ PictureReel::PictureReel(Node& parent, std::string name, int slot)
       slot(slot),
       leaving(AddImage(*this, "leaving", Filling(5)).SetCornerRadius(kRound)),
       coming(AddImage(*this, "coming", Filling(5)).SetCornerRadius(kRound)) {
-  AddPlate(*this, "drum", Filling(), theme::Flat(kBlack.WithAlpha(0.45f))).SetSiblingIndex(0);
-  AddPlate(*this, "shade_above", Across(-30, 60).From(anchor::kTop), {.top = kShade, .bottom = kShade.WithAlpha(0)});
-  AddPlate(*this, "shade_below", Across(30, 60).From(anchor::kBottom), {.top = kShade.WithAlpha(0), .bottom = kShade});
+  AddPlate(*this, "drum", Filling(), theme::Flat(kBlack.WithAlpha(0.45f), kWindowRadius)).SetSiblingIndex(0);
+  AddPlate(*this, "shade_above", Across(-30, 60).From(anchor::kTop),
+           {.top = kShade, .bottom = kShade.WithAlpha(0), .radius = kWindowRadius});
+  AddPlate(*this, "shade_below", Across(30, 60).From(anchor::kBottom),
+           {.top = kShade.WithAlpha(0), .bottom = kShade, .radius = kWindowRadius});
+  // The faces are cut where the window ends; the rim makes that edge the slot's.
+  AddPlate(*this, "rim", Filling(), theme::Ring(theme::kGoldTop, 2, kWindowRadius));
 }
 
 void PictureReel::Spin() {

@@ -17,7 +17,7 @@ class FlyingCoins : public Node {
  public:
   FlyingCoins(Node& parent, std::string name, CoinFlight flight)
       : Node(parent, std::move(name)), flight(std::move(flight)) {
-    SetSortingOrder(layer::kFlight);
+    SetSortingOrder(this->flight.fromPanel ? layer::kFlight : layer::kLifted);
   }
 
   void Launch() {

@@ -30,12 +30,15 @@ struct CoinFlight {
   Sprite sprite = "coin";
   float side = 36;
   CoinCounter counter;
+  // Coins that leave a panel fly above the panels; others keep under them, so that a panel opened meanwhile covers
+  // them.
+  bool fromPanel = true;
   std::function<void()> onLanding;
   // After the last landing and before the counter's final value is asked; at once if there is no coin to fly.
   std::function<void()> onFinished;
 };
 
-// Bursts coins out of the sources and swings them into the target, above panels. It makes no sound. Flights do not
+// Bursts coins out of the sources and swings them into the target. It makes no sound. Flights do not
 // disturb one another. Each ends, with no more callbacks, when `parent` or the returned node is destroyed.
 Handle<Node> FlyCoins(Node& parent, CoinFlight flight);
 

@@ -8,9 +8,10 @@ namespace orlimar {
 namespace {
 
 constexpr float kRetrySeconds = 3;
-// From the top of the window. The shown place is clear of the banner.
-constexpr Vec2 kRestingPlace{0, 60};
-constexpr Vec2 kShownPlace{0, -84};
+// Just under the middle of the window, which on every scene is clear of the headers, the banner and the seats. A toast
+// rises a little as it fades in.
+constexpr Vec2 kRestingPlace{0, -60};
+constexpr Vec2 kShownPlace{0, -12};
 constexpr float kHeight = 56;
 constexpr float kSideMargin = 34;
 constexpr float kLeastWidth = 240;
@@ -26,9 +27,10 @@ constexpr PlateStyle kPlateStyle{.top = Rgb(0x1c2148),
 
 ToastNotification::ToastNotification(Node& node)
     : Singleton(node),
-      plate(Hidden(AddPlate(node, "toast", At(kRestingPlace).From(anchor::kTop), kPlateStyle))),
+      plate(Hidden(AddPlate(node, "toast", At(kRestingPlace), kPlateStyle))),
       m_Text(AddLabel(plate, "toast_text", Filling(kSideMargin / 4), theme::kStrong.Sized(24))) {
   plate.SetSortingOrder(layer::kToast);
+  plate.SetOpacity(0);
   Use<Device>().shared.Connect(*this, [](const std::string&) {
     ShowToast(Caption{"Copied to the clipboard, ready to share", "কপি হয়েছে, এখন শেয়ার করতে পারেন"});
   });
@@ -60,7 +62,10 @@ void ToastNotification::Show(Caption caption, bool autoHide, float duration) {
 }
 
 void ToastNotification::Present(bool autoHide, float duration) {
-  if (showSeq.IsActive()) plate.SetAnchoredPosition(kShownPlace);
+  if (showSeq.IsActive()) {
+    plate.SetAnchoredPosition(kShownPlace);
+    plate.SetOpacity(1);
+  }
   showSeq.Kill();
   hideSeq.Kill();
   // Widened first, or the text would be measured as it wraps in the plate of the last one.
@@ -69,7 +74,8 @@ void ToastNotification::Present(bool autoHide, float duration) {
   plate.SetActive(true);
 
   const Sequence display(*this);
-  display.Append(MoveAnchoredTo(plate, kShownPlace, m_AnimationDuration).Ease(ease::OutBack));
+  display.Append(MoveAnchoredTo(plate, kShownPlace, m_AnimationDuration).Ease(ease::OutBack))
+      .Join(FadeTo(plate, 1, m_AnimationDuration));
   if (autoHide) display.AppendInterval(duration < 0 ? m_ShowDuration : duration).OnComplete([this] { Hide(); });
   showSeq = display;
 }
@@ -77,7 +83,9 @@ void ToastNotification::Present(bool autoHide, float duration) {
 void ToastNotification::Hide() {
   showSeq.Kill();
   hideSeq.Kill();
-  hideSeq = MoveAnchoredTo(plate, kRestingPlace, m_AnimationDuration).Ease(ease::InBack);
+  hideSeq = Sequence(*this)
+                .Append(MoveAnchoredTo(plate, kRestingPlace, m_AnimationDuration).Ease(ease::InBack))
+                .Join(FadeTo(plate, 0, m_AnimationDuration));
   hideSeq.OnComplete([this] { plate.SetActive(false); });
 }
 

@@ -172,6 +172,14 @@ TEST(Drawing, ALowBoxNeitherCutsNorShrinksALine) {
   }
 }
 
+TEST(Drawing, NoWordIsLeftAloneOnTheLastLine) {
+  const float fiveWords = MeasureText(TextPaint{"aa bb cc dd ee", {.size = 20}}).x;
+  const TextPaint sixWords{"aa bb cc dd ee ff", {.size = 20, .wrap = true}};
+  const Rect ink = Picture(sixWords, {.size = {fiveWords + 2, 100}}).Ink();
+  EXPECT_GT(ink.Size().y, 30);
+  EXPECT_LT(ink.Size().x, fiveWords - 15);
+}
+
 TEST(Drawing, EmojiKeepTheirColours) {
   const auto colors = Picture(TextPaint{"😀", {.size = 60, .color = kBlue}}, {.size = {100, 100}}).Colors();
   EXPECT_GT(*colors.rbegin(), 0xf00000u);

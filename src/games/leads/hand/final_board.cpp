@@ -51,7 +51,7 @@ FinalBoard BuildFinalBoard(Node& parent) {
   Plate& winnings = Hidden(AddPlate(panel, "winnings", At(kSideX, -115, 310, 46), theme::kPill));
   AddImage(winnings, "coin", At(-130, 0, 34, 34), "coin");
   Node& xp = AddGroup(panel, "experience", At(kSideX, -62));
-  AddLabel(xp, "xp_title", At(-128, 0, 40, 30), theme::kAmount.Sized(20).Colored(theme::kBlue), "XP");
+  AddLabel(xp, "xp_title", At(-136, 0, 56, 30), theme::kAmount.Sized(20).Colored(theme::kBlue), Caption{"XP", "এক্সপি"});
   return {.dialog = dialog,
           .title = dialog.AddTitle(),
           .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
