@@ -56,6 +56,9 @@ PokerSeatView BuildSeatView(Node& root, int seatNumber) {
   PokerCardPool& cards = AddHoleCards(root, seatNumber, look);
   Plate& winPlate =
       Hidden(AddPlate(root, "win_details", At(place.cards + Vec2(0, look.winPlateY), {140, 30}), theme::kGoldPill));
+  auto& sparks = Hidden(seat.AddChild<Particles>("edge_sparks", At(0, 0, 96, 96), EdgeSparks()));
+  // A win's sparks fly behind the name and the stack, which they would hide.
+  seat.plate.BringToFront();
 
   return {.seat = seat,
           .marks = seat.AddComponent<AvatarLoader>(seat),
@@ -65,7 +68,7 @@ PokerSeatView BuildSeatView(Node& root, int seatNumber) {
           .winPlate = winPlate,
           .winDetails = AddLabel(winPlate, "winning_hand", At(0, 0, 126, 30),
                                  theme::kAmount.Sized(17).Colored(theme::kInkOnGold)),
-          .edgeParticle = Hidden(seat.AddChild<Particles>("edge_sparks", At(0, 0, 96, 96), EdgeSparks())),
+          .edgeParticle = sparks,
           .meter = meter};
 }
 
