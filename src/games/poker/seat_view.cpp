@@ -27,8 +27,10 @@ PokerCardPool& AddHoleCards(Node& root, int seatNumber, const CardLook& look) {
   return pool;
 }
 
-Plate& AddFoldMark(SeatView& seat) {
-  Plate& mark = AddPlate(seat, "fold_mark", At(0, -14, 80, 26), theme::kRedPill);
+// Where the action badge stands, which a fold takes away: above the picture's shoulder, clear of the face.
+Plate& AddFoldMark(SeatView& seat, BadgeSide side) {
+  const float outwards = side == BadgeSide::kRight ? 1 : -1;
+  Plate& mark = AddPlate(seat, "fold_mark", At(outwards * 70, 32, 80, 26), theme::kRedPill);
   AddLabel(mark, "folded", At(0, 0, 70, 26), theme::kStrong.Sized(15), Caption{"Folded", "ফোল্ড"});
   return Hidden(mark);
 }
@@ -54,16 +56,19 @@ PokerSeatView BuildSeatView(Node& root, int seatNumber) {
   PokerCardPool& cards = AddHoleCards(root, seatNumber, look);
   Plate& winPlate =
       Hidden(AddPlate(root, "win_details", At(place.cards + Vec2(0, look.winPlateY), {140, 30}), theme::kGoldPill));
+  auto& sparks = Hidden(seat.AddChild<Particles>("edge_sparks", At(0, 0, 96, 96), EdgeSparks()));
+  // A win's sparks fly behind the name and the stack, which they would hide.
+  seat.plate.BringToFront();
 
   return {.seat = seat,
           .marks = seat.AddComponent<AvatarLoader>(seat),
           .cards = cards,
           .emotes = AddGroup(root, "emote", At(place.emote)).AddComponent<SeatEmotes>(!isOwn),
-          .foldUI = AddFoldMark(seat),
+          .foldUI = AddFoldMark(seat, place.badgeSide),
           .winPlate = winPlate,
           .winDetails = AddLabel(winPlate, "winning_hand", At(0, 0, 126, 30),
                                  theme::kAmount.Sized(17).Colored(theme::kInkOnGold)),
-          .edgeParticle = Hidden(seat.AddChild<Particles>("edge_sparks", At(0, 0, 96, 96), EdgeSparks())),
+          .edgeParticle = sparks,
           .meter = meter};
 }
 

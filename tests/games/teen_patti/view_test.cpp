@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/teen_patti/ui_manager.hpp"
+#include "services/language/language.hpp"
 #include "support/app_fixture.hpp"
 
 namespace orlimar::teen_patti {
@@ -84,6 +85,22 @@ TEST_F(TeenPattiView, StakesLandAllOverThePot) {
     low += place.y < lowQuarter;
   }
   EXPECT_GT(low, 0);
+}
+
+TEST_F(TeenPattiView, ChipsCarryTheirValuesInTheChosenLanguage) {
+  const auto faces = [&](int stake) {
+    View().places[1].bidHolderAnimate.StartLoad(stake);
+    driver->Wait(1);
+    std::multiset<std::string> shown;
+    for (const Sight& sight : driver->Look()) {
+      if (sight.name == "chip_value") shown.insert(sight.text);
+    }
+    TeenPattieCardAnimate::OnChipDestroy.Raise();
+    return shown;
+  };
+  EXPECT_THAT(faces(1600), testing::UnorderedElementsAre("1K", "500", "100"));
+  Language::Instance()->ChangeLanguage(static_cast<int>(LanguageType::BANGLA));
+  EXPECT_THAT(faces(1600), testing::UnorderedElementsAre("১০০০", "৫০০", "১০০"));
 }
 
 TEST_F(TeenPattiView, ATurnRingReddensAndEndsOnceUnlessItIsStopped) {

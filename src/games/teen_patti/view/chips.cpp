@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "rules/teen_patti/stakes.hpp"
+#include "services/language/caption.hpp"
 #include "services/settings/global_settings.hpp"
 
 namespace orlimar::teen_patti {
@@ -33,7 +34,9 @@ void TeenPattieChip::SetValue(int value) {
   const std::string color = kChipColors.at(index);
   picture.SetSprite("chips/" + color);
   valueText.SetColor(color == "white" || color == "gold" ? theme::kBlackSuit : kWhite);
-  valueText.SetText(value < 1000 ? std::to_string(value) : std::to_string(value / 1000) + "K");
+  // Bangla has no short word for a thousand, so its chips carry the whole number in its own digits.
+  const std::string number = std::to_string(value);
+  SetCaption(valueText, value < 1000 ? Caption(number) : Caption{std::to_string(value / 1000) + "K", number});
 }
 
 void TeenPattieChip::AutoDestroy() { BidCoinManager::RemoveTempCoin(node); }

@@ -31,8 +31,8 @@ struct Place {
   ChatVisual& chat;
 };
 
-// The controls' holder, from the bottom of the window.
-inline constexpr Vec2 kControlsShown{0, 44};
+// The controls' holder, from the bottom of the window. Shown, it keeps the margin of the other tables' buttons.
+inline constexpr Vec2 kControlsShown{0, 52};
 inline constexpr Vec2 kControlsHidden{0, -60};
 
 struct TableView {
