@@ -62,6 +62,7 @@ Routine RoomSeeker::AddBots(std::function<LobbyPlayer()> draw) {
     Announce(bot);
     bots[BotNameProperty(i)] = bot.name;
     bots[BotPicProperty(i)] = bot.profilePic;
+    bots[BotFlagProperty(i)] = std::to_string(bot.playerFlag);
   }
   rooms.SetProperties(std::move(bots));
 }

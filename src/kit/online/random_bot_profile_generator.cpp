@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/random.hpp"
 #include "kit/bots/bot_name_table.hpp"
 #include "platform/device/app_settings.hpp"
@@ -45,7 +47,12 @@ LobbyPlayer RandomBotProfileGenerator::GetRandomProfile() {
 
 LobbyPlayer RandomBotProfileGenerator::GetBotProfile() {
   Random& random = GetRandom();
-  const int robot = random.Range(0, std::ssize(BotNames));
+  int robot = 0;
+  do {
+    robot = random.Range(0, std::ssize(BotNames));
+  } while (std::ranges::find(recentRobots, robot) != recentRobots.end());
+  recentRobots.push_back(robot);
+  if (recentRobots.size() > BotNames.size() / 2) recentRobots.pop_front();
   return {.name = BotNames[robot],
           .profilePic = std::to_string(kFirstRobotAvatar + robot),
           .xpLevel = DrawLevel(random),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <set>
 
 #include "engine/component.hpp"
@@ -18,7 +19,7 @@ class RandomBotProfileGenerator : public Singleton<RandomBotProfileGenerator> {
 
   // One that passes for a person. A name comes back only after half of its list has been handed out.
   LobbyPlayer GetRandomProfile();
-  // An open robot. These may repeat at any time.
+  // An open robot. One comes back only after half of the others, so that a table never seats the same robot twice.
   LobbyPlayer GetBotProfile();
 
  private:
@@ -26,6 +27,7 @@ class RandomBotProfileGenerator : public Singleton<RandomBotProfileGenerator> {
   std::string DrawPicture(int botId, bool boy);
 
   std::set<int> usedBotBoy, usedBotGirl;
+  std::deque<int> recentRobots;
 };
 
 }  // namespace orlimar

@@ -20,6 +20,7 @@ inline constexpr char kRoomIdProperty[] = "RoomId";
 // Computer players count from 0.
 inline std::string BotNameProperty(int bot) { return "Bot" + std::to_string(bot) + "Name"; }
 inline std::string BotPicProperty(int bot) { return "Bot" + std::to_string(bot) + "Pic"; }
+inline std::string BotFlagProperty(int bot) { return "Bot" + std::to_string(bot) + "Flag"; }
 
 struct RoomPlayer {
   // From 1, in order of arrival.

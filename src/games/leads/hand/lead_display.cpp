@@ -80,6 +80,13 @@ void LeadDisplay::ShowGlow(int seat, int cardCount) {
   glow.SetActive(true);
 }
 
+void LeadDisplay::ClearLead() {
+  glow.SetActive(false);
+  naming.Stop();
+  Tween::KillAll(comboPlate);
+  comboPlate.SetActive(false);
+}
+
 void LeadDisplay::PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName) {
   NameCombo(seat, winningComboName, kComboFadeSeconds);
 }

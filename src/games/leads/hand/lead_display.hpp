@@ -15,9 +15,10 @@ class LeadDisplay : public Node {
   // Only the arrow, for a table with a timing of its own.
   Tween GrowIndicator(int seat, float scale, float delay);
   void HideIndicator() { winningIndicator.SetActive(false); }
-  // Round the seat's played group, until it is hidden.
+  // Round the seat's played group, until the lead is cleared.
   void ShowGlow(int seat, int cardCount);
-  void HideGlow() { glow.SetActive(false); }
+  // As the cards are taken away, the glow and the combination's name go with them.
+  void ClearLead();
   // The combination's name fades in on the seat's played group, and out again.
   void PlayerPerHandWinningComboTextFadeInAnim(int seat, std::string_view winningComboName);
   // Fades it out before its time.

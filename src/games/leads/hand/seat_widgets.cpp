@@ -36,7 +36,8 @@ SeatWidgets::SeatWidgets(Node& parent, std::string name, SeatView& seat)
       seat(seat),
       profileButton(AddButton(*this, "profile_button", At({0, 0}, seat.picture.Size()), theme::kBare)),
       muteButton(AddIconButton(*this, "mute_button", MutePlace(seat), "icons/speaker")),
-      secondsPlate(Hidden(AddPlate(*this, "timer", SecondsPlace(seat), theme::kPill))),
+      // On the seat itself, over the portrait's ring, which would otherwise cut into the seconds.
+      secondsPlate(Hidden(AddPlate(seat, "timer", SecondsPlace(seat), theme::kPill))),
       secondText(AddLabel(secondsPlate, "seconds", At(-8, 0, 26, 24), theme::kStrong.Sized(17))),
       readyParticle(AddChild<Particles>("ready_sparks", At({0, 0}, seat.picture.Size()), ReadySparks())) {
   AddLabel(secondsPlate, "seconds_title", At(13, -1, 18, 22), theme::kCaption.Sized(14), Caption{"s", "সে"});

@@ -52,7 +52,7 @@ Routine MatchLoop::PlayLead(int lead) {
 
   TakeAwayCards(table.hands, result.winner,
                 Guard([this, lead] { scoreboard.SetPlayerScoreInGameUi(winnerPlayerIndex, lead); }));
-  table.display.HideGlow();
+  table.display.ClearLead();
   co_await Seconds(kPauseAfterLead);
 }
 

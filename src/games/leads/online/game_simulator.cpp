@@ -75,7 +75,7 @@ Routine GameSimulator::ReplayLead(LeadRecord lead, int leadIndex) {
   co_await Seconds(kShowHandTime);
 
   TakeAwayCards(table.hands, winner);
-  screen.HideCardGlow();
+  screen.ClearLead();
   ScoreLead(lead, leadIndex, winner);
   co_await Seconds(kRoundEndWaitTime);
 }

@@ -16,7 +16,7 @@ class MpUiManager : public Component {
   void SavingPlayersCombo(int playerIndex, const Cards& cards);
   void ShowPlayerPerLeadWinningComboName(int playerIndex);
   void ShowCardGlow(int winnerIndex, int handCount);
-  void HideCardGlow() { table.display.HideGlow(); }
+  void ClearLead() { table.display.ClearLead(); }
 
  protected:
   MpUiManager(Node& node, OnlineTable table);

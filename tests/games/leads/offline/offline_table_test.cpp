@@ -68,6 +68,7 @@ TEST_F(OfflineTableTest, PlaysHazariDealsAsTheRulesJudgeThemAndTheWinnerLeadsOn)
       EXPECT_EQ(driver->TextOf("winning_combo_name"), lead.result.comboName);
       EXPECT_EQ(driver->TextOf("winning_points"), "+" + std::to_string(lead.result.score));
       ASSERT_TRUE(driver->WaitUntil(2, [&] { return Hand(0).playedCards.empty(); }));
+      EXPECT_FALSE(driver->Shows("winning_combo_name")) << "the name of a lead outlasts its cards";
       EXPECT_EQ(TextIn("seat_" + std::to_string(starter), "seat_amount"), std::to_string(totals[starter]) + "/1000");
     }
     driver->Wait(1);

@@ -1,5 +1,7 @@
 #include "account/profile/faces.hpp"
+#include "games/leads/hand/table_layout.hpp"
 #include "games/leads/online/seat/seat_profile.hpp"
+#include "kit/online/random_bot_profile_generator.hpp"
 #include "support/online_table_fixture.hpp"
 
 namespace orlimar::leads {
@@ -88,6 +90,34 @@ TEST_F(OnlineSeat, ComputerSeatsKeepTheirNamesAndALeaverBecomesARobot) {
   EXPECT_THAT(NameAt(3), EndsWith("Bot"));
   driver->Tap(AtSeat(3, "profile_button"));
   EXPECT_FALSE(driver->Shows("player_info_panel"));
+}
+
+TEST_F(OnlineSeat, AComputerSeatKeepsItsFlagFromDealToDealAndNoTwoAreOneRobot) {
+  Gather(GameType::HAZARI);
+  Tracked listener;
+  std::map<int, std::set<int>> flags;
+  Rooms().On<calls::PlayerProfileSync>(
+      listener, [&](const calls::PlayerProfileSync& call) { flags[call.seat].insert(call.playerFlag); });
+  // The first as the search showed it, the second without a flag, as an older client leaves it.
+  Rooms().SetProperties(
+      {{"Bot0Name", "Fahad"}, {"Bot0Pic", "3"}, {"Bot0Flag", "102"}, {"Bot1Name", "Ashik"}, {"Bot1Pic", "5"}});
+  driver->Wait(0.2);
+  OpenTable();
+  for (int deal = 0; deal < 3; ++deal) {
+    Await(60, [&] { return driver->CanTap("play"); });
+    if (deal < 2) PressReady();
+  }
+
+  EXPECT_THAT(flags[1], testing::ElementsAre(102));
+  EXPECT_EQ(flags[2].size(), 1U);
+  EXPECT_EQ(flags[3].size(), 1U);
+
+  std::vector<std::string> robots;
+  for (int draw = 0; draw < 40; ++draw) robots.push_back(RandomBotProfileGenerator::Instance()->GetBotProfile().name);
+  for (std::size_t first = 0; first + kSeatCount <= robots.size(); ++first) {
+    const std::set<std::string> table(robots.begin() + first, robots.begin() + first + kSeatCount);
+    EXPECT_EQ(std::ssize(table), kSeatCount) << "draw " << first;
+  }
 }
 
 TEST_F(OnlineSeat, ANewMasterSpeaksForTheSeatsThatTheLastOneLeftEmpty) {

@@ -9,11 +9,12 @@ namespace {
 
 constexpr double kShownSeconds = 3;
 constexpr int kEmoteCount = kEmotes.size();
-constexpr int kColumns = 5;
+constexpr int kColumns = 4;
 constexpr int kRows = (kEmoteCount + kColumns - 1) / kColumns;
-constexpr float kPadding = 10;
+constexpr float kPadding = 6;
+// Upright, between the top seat and the right-hand one, so that it covers neither.
 constexpr Placement kPicker =
-    At(-262, -228, kColumns* FacePicker::kFaceStep + 2 * kPadding, kRows* FacePicker::kFaceStep + 2 * kPadding)
+    At(-383, -262, kColumns* FacePicker::kFaceStep + 2 * kPadding, kRows* FacePicker::kFaceStep + 2 * kPadding)
         .From(anchor::kTopRight);
 
 Vec2 PlaceOfEmote(int number) {

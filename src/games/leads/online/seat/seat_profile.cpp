@@ -1,5 +1,7 @@
 #include "games/leads/online/seat/seat_profile.hpp"
 
+#include <algorithm>
+
 #include "account/coins/virtual_currency.hpp"
 #include "account/profile/country_flags.hpp"
 #include "account/session.hpp"
@@ -109,7 +111,15 @@ void SeatProfile::LoadBotProfile() {
     return;
   }
   LogDebug("Bot #{} Name - {} ProfilePic - {}", bot, name, picture);
-  SendBotProfile(name, picture, GetRandom().Pick(kBotFlags));
+  SendBotProfile(name, picture, BotFlag(room.TextProperty(BotFlagProperty(bot))));
+}
+
+// The flag that the search showed, or else the one that this seat was first given: it stays for the match.
+int SeatProfile::BotFlag(std::string_view announced) {
+  const std::optional<int> flag = ParseInt(announced);
+  if (flag && std::ranges::find(kBotFlags, *flag) != kBotFlags.end()) return *flag;
+  if (!shownFlag) shownFlag = GetRandom().Pick(kBotFlags);
+  return *shownFlag;
 }
 
 void SeatProfile::GenerateBotProfile() {
@@ -158,6 +168,7 @@ void SeatProfile::PlayerProfileSync(const calls::PlayerProfileSync& call, const 
   if (std::string name = UpToFirstSpace(call.playerName); !name.empty()) visual.seat.nameText.SetText(std::move(name));
   ShowSeatPicture(visual.seat.picture, call.profilePic);
   visual.ShowCountry(call.playerFlag);
+  shownFlag = call.playerFlag;
 }
 
 }  // namespace orlimar::leads

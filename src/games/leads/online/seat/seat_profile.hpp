@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "games/leads/online/seat/player_visual.hpp"
 #include "games/leads/online/seat/seat_description.hpp"
 #include "platform/rooms/room_client.hpp"
@@ -28,6 +30,7 @@ class SeatProfile : public Component {
   void GetPlayerInfo();
   void LoadBotProfile();
   void GenerateBotProfile();
+  int BotFlag(std::string_view announced);
   void GetBotInfo();
   void SendBotProfile(std::string name, std::string picture, int flag);
   void SendProfile(std::string name, std::string picture, int flag, int frameIndex);
@@ -41,6 +44,8 @@ class SeatProfile : public Component {
   // The seat has been given a computer player's profile, by whichever master.
   bool hasBotProfile = false;
   bool hasStatistics = false;
+  // The last flag shown here, so that a master re-announcing a computer seat, the first or a later one, keeps it.
+  std::optional<int> shownFlag;
 };
 
 }  // namespace orlimar::leads
