@@ -1,5 +1,7 @@
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 #include "base/text.hpp"
 #include "engine/render/raster.hpp"
 #include "engine/render/text_layout.hpp"
@@ -26,7 +28,7 @@ std::vector<Vec2> PlaceLines(const TextBlock& block, Align align, Vec2 box, floa
 
 PangoLayoutLine* Shaped(const TextLine& line) { return pango_layout_get_line_readonly(line.layout.get(), 0); }
 
-Rect InkOf(const TextBlock& block, const std::vector<Vec2>& starts, float scale) {
+Rect InkOf(const TextBlock& block, const std::vector<Vec2>& starts, const TextStyle& style, float scale) {
   Rect all{starts.front(), starts.front()};
   for (std::size_t line = 0; line < starts.size(); ++line) {
     PangoRectangle ink;
@@ -36,7 +38,9 @@ Rect InkOf(const TextBlock& block, const std::vector<Vec2>& starts, float scale)
     all = {{std::min(all.min.x, min.x), std::min(all.min.y, min.y)},
            {std::max(all.max.x, max.x), std::max(all.max.y, max.y)}};
   }
-  return {Round(all.min) - 1.f, Round(all.max) + 1.f};
+  // A thickening stroke reaches half its width past the outline.
+  const float reach = 1 + (style.font == Font::kHeavy ? std::ceil(block.size * kEmboldening / 2 * scale) : 0);
+  return {Round(all.min) - reach, Round(all.max) + reach};
 }
 
 bool IsEmoji(PangoFont* font) {
@@ -87,7 +91,7 @@ Raster Rasterise(const TextPaint& text, Vec2 box, float scale) {
   const TextBlock block = FitText(text, box);
   const std::vector<Vec2> starts = PlaceLines(block, text.style.align, box, scale);
   const float reach = text.style.shadow ? std::max(2.f, block.size * kShadowReach) * scale : 0;
-  const Rect ink = InkOf(block, starts, scale);
+  const Rect ink = InkOf(block, starts, text.style, scale);
 
   Raster raster = BlankRaster(ink.Size(), reach * 1.5f);
   raster.box = BoxInPixels(box, scale);

@@ -180,6 +180,17 @@ TEST(Drawing, NoWordIsLeftAloneOnTheLastLine) {
   EXPECT_LT(ink.Size().x, fiveWords - 15);
 }
 
+// The stroke that thickens heavy Bangla reaches past the letters' outline, and is not cut where their pixels end.
+TEST(Drawing, ThickenedLettersKeepTheirWholeStroke) {
+  const auto ink = [](Font font) {
+    return Picture(TextPaint{"মিম", {.font = font, .size = 90}}, {.size = {200, 120}}, 2).Ink().Size();
+  };
+  const Vec2 heavy = ink(Font::kHeavy);
+  const Vec2 bold = ink(Font::kBold);
+  EXPECT_GT(heavy.x, bold.x + 2.5f);
+  EXPECT_GT(heavy.y, bold.y + 2.5f);
+}
+
 TEST(Drawing, EmojiKeepTheirColours) {
   const auto colors = Picture(TextPaint{"😀", {.size = 60, .color = kBlue}}, {.size = {100, 100}}).Colors();
   EXPECT_GT(*colors.rbegin(), 0xf00000u);
