@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "kit/online/lobby_player.hpp"
+#include "kit/online/mp_config.hpp"
 #include "kit/online/random_bot_profile_generator.hpp"
 #include "kit/online/voice_manager.hpp"
 #include "platform/pictures/pictures.hpp"
@@ -28,6 +29,16 @@ TEST_F(RoomKitTest, ComputerPlayersDoNotShareANameSoonAndAllHaveAPicture) {
     if (i < 27) EXPECT_TRUE(firstNames.insert(bot.name).second) << bot.name;
     const std::optional<int> avatar = ParseInt(bot.profilePic);
     EXPECT_TRUE(avatar ? *avatar >= 1 && *avatar <= 25 : bool(Use<Pictures>().Find(bot.profilePic))) << bot.profilePic;
+  }
+}
+
+TEST_F(RoomKitTest, NoTableSeatsOneRobotTwice) {
+  StartScratch();
+  std::vector<std::string> robots;
+  for (int draw = 0; draw < 40; ++draw) robots.push_back(RandomBotProfileGenerator::Instance()->GetBotProfile().name);
+  for (std::size_t first = 0; first + kMaxPlayerCount <= robots.size(); ++first) {
+    const std::set<std::string> table(robots.begin() + first, robots.begin() + first + kMaxPlayerCount);
+    EXPECT_EQ(std::ssize(table), kMaxPlayerCount) << "draw " << first;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "account/profile/faces.hpp"
-#include "games/leads/hand/table_layout.hpp"
 #include "games/leads/online/seat/seat_profile.hpp"
-#include "kit/online/random_bot_profile_generator.hpp"
 #include "support/online_table_fixture.hpp"
 
 namespace orlimar::leads {
@@ -92,7 +90,7 @@ TEST_F(OnlineSeat, ComputerSeatsKeepTheirNamesAndALeaverBecomesARobot) {
   EXPECT_FALSE(driver->Shows("player_info_panel"));
 }
 
-TEST_F(OnlineSeat, AComputerSeatKeepsItsFlagFromDealToDealAndNoTwoAreOneRobot) {
+TEST_F(OnlineSeat, AComputerSeatKeepsItsFlagFromDealToDeal) {
   Gather(GameType::HAZARI);
   Tracked listener;
   std::map<int, std::set<int>> flags;
@@ -111,13 +109,6 @@ TEST_F(OnlineSeat, AComputerSeatKeepsItsFlagFromDealToDealAndNoTwoAreOneRobot) {
   EXPECT_THAT(flags[1], testing::ElementsAre(102));
   EXPECT_EQ(flags[2].size(), 1U);
   EXPECT_EQ(flags[3].size(), 1U);
-
-  std::vector<std::string> robots;
-  for (int draw = 0; draw < 40; ++draw) robots.push_back(RandomBotProfileGenerator::Instance()->GetBotProfile().name);
-  for (std::size_t first = 0; first + kSeatCount <= robots.size(); ++first) {
-    const std::set<std::string> table(robots.begin() + first, robots.begin() + first + kSeatCount);
-    EXPECT_EQ(std::ssize(table), kSeatCount) << "draw " << first;
-  }
 }
 
 TEST_F(OnlineSeat, ANewMasterSpeaksForTheSeatsThatTheLastOneLeftEmpty) {
