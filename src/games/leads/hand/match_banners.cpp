@@ -10,7 +10,7 @@ constexpr float kCountdownY = -90;
 constexpr float kCountdownYAfterDraw = -180;
 constexpr float kTickSeconds = 0.3f;
 
-// The plate alone lets the table through: faded as a whole, the words went grey and the table's name showed in them.
+// Only the plate lets the table through, so that the words stay white and the table's name does not show in them.
 constexpr PlateStyle kDrawPlate{
     .top = kBlack.WithAlpha(0.85f), .radius = 24, .border = theme::kGoldTop, .borderWidth = 3, .shadow = 20};
 constexpr float kDrawFadeInSeconds = 1;
