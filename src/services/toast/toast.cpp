@@ -8,10 +8,10 @@ namespace orlimar {
 namespace {
 
 constexpr float kRetrySeconds = 3;
-// Just under the middle of the window, which on every scene is clear of the headers, the banner and the seats. A toast
-// rises a little as it fades in.
-constexpr Vec2 kRestingPlace{0, -60};
-constexpr Vec2 kShownPlace{0, -12};
+// From the top of the window: a toast slides down into sight as it fades in, to just under the lobby's header. There
+// it may cover the top seat for the moment it stays, where in the middle it would cover a panel's fields.
+constexpr Vec2 kRestingPlace{0, 60};
+constexpr Vec2 kShownPlace{0, -124};
 constexpr float kHeight = 56;
 constexpr float kSideMargin = 34;
 constexpr float kLeastWidth = 240;
@@ -27,7 +27,7 @@ constexpr PlateStyle kPlateStyle{.top = Rgb(0x1c2148),
 
 ToastNotification::ToastNotification(Node& node)
     : Singleton(node),
-      plate(Hidden(AddPlate(node, "toast", At(kRestingPlace), kPlateStyle))),
+      plate(Hidden(AddPlate(node, "toast", At(kRestingPlace).From(anchor::kTop), kPlateStyle))),
       m_Text(AddLabel(plate, "toast_text", Filling(kSideMargin / 4), theme::kStrong.Sized(24))) {
   plate.SetSortingOrder(layer::kToast);
   plate.SetOpacity(0);
