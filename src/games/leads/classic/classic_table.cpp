@@ -11,6 +11,9 @@ namespace orlimar::leads {
 namespace {
 
 constexpr TableType defaultTableType = TableType::OFFLINE;
+constexpr int kTopPlace = 2;
+// The score plate hangs under the name here, where the top group's cards would touch it.
+constexpr Vec2 kTopSeatLift{0, 10};
 
 void ShowOwnProfile(SeatView& seat) {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
@@ -22,7 +25,8 @@ void ShowOwnProfile(SeatView& seat) {
 std::vector<Handle<SeatView>> AddSeats(Node& root, const ClassicDescription& description) {
   std::vector<UIProfileSlot> slots;
   for (const int place : description.places) {
-    slots.push_back({.slotPosition = AddGroup(root, "seat_" + std::to_string(slots.size()), At(kFourSeats.at(place))),
+    const Vec2 where = kFourSeats.at(place) + (place == kTopPlace ? kTopSeatLift : Vec2{});
+    slots.push_back({.slotPosition = AddGroup(root, "seat_" + std::to_string(slots.size()), At(where)),
                      .ShowScore = description.IsHazari()});
   }
   const auto& profiles = root.AddComponent<ProfileLoader>(std::move(slots));

@@ -126,17 +126,21 @@ void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
   ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
 }
 
-void LeadDisplay::PlayerPerHandWinningAmountTextAnim(int seat, int score, float seconds) {
+void LeadDisplay::PlayerPerHandWinningAmountTextAnim(Vec2 rest, int score, float seconds) {
   LocalDigits(points);
-  FloatPoints(seat, score, kPointsRise, seconds);
+  FloatPointsFrom(rest, score, kPointsRise, seconds, 0);
 }
 
 void LeadDisplay::FloatPoints(int seat, int score, float rise, float seconds, float delay) {
+  FloatPointsFrom(kPointsRest.at(seat), score, rise, seconds, delay);
+}
+
+void LeadDisplay::FloatPointsFrom(Vec2 rest, int score, float rise, float seconds, float delay) {
   Tween::KillAll(points);
   points.SetText("+" + std::to_string(score));
-  points.SetPosition(kPointsRest.at(seat));
+  points.SetPosition(rest);
   points.SetActive(true);
-  MoveYTo(points, kPointsRest[seat].y + rise, seconds).Delay(delay).OnComplete([this] { points.SetActive(false); });
+  MoveYTo(points, rest.y + rise, seconds).Delay(delay).OnComplete([this] { points.SetActive(false); });
 }
 
 void TakeAwayCards(const PerSeat<Handle<LeadHand>>& hands, int winner, CardPool::Callback onArrival) {

@@ -33,12 +33,14 @@ class LeadDisplay : public Node {
   // The classic tables' forms: a silent arrow that nobody reacts to, and words and digits in the player's language.
   void TurnPointer(int seat, float growSeconds);
   void ShowComboInOwnLanguage(int seat, std::string_view winningComboName);
-  void PlayerPerHandWinningAmountTextAnim(int seat, int score, float seconds);
+  // From `rest`, since the classic seats lie elsewhere than the other tables' piles.
+  void PlayerPerHandWinningAmountTextAnim(Vec2 rest, int score, float seconds);
 
  private:
   Tween GrowIndicator(int seat, float scale, float delay, float seconds);
   Routine PointAt(int seat);
   void NameCombo(int seat, std::string_view name, float fadeInSeconds);
+  void FloatPointsFrom(Vec2 rest, int score, float rise, float seconds, float delay);
   Routine FadeComboInAndOut(float fadeInSeconds);
 
   Plate& glow;

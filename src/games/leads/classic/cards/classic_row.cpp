@@ -17,7 +17,8 @@ constexpr float kLayOutSeconds = 0.4f;
 constexpr float kDropSeconds = 0.25f;
 constexpr float kPoolDownSeconds = 0.5f;
 constexpr float kLockedCardScale = 0.7f;
-constexpr float kRaisedY = 30;
+// Low enough that the lit edge of a raised card stays clear of the buttons above the row.
+constexpr float kRaisedY = 24;
 // Keeps a tapped card at the low end of the fan near its neighbours.
 constexpr float kMostRaise = 34;
 

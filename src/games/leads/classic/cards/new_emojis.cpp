@@ -32,7 +32,8 @@ constexpr float kShownSeconds = 3;
 constexpr float kGrowSeconds = 0.2f;
 constexpr Vec2 kBubbleTip{-410, -40};
 constexpr Vec2 kTraySize{kEmojiPanelSize.x, 172};
-constexpr float kTrayY = -(kEmojiPanelSize.y + kTraySize.y) / 2 - 6;
+// Under the emotes and to their left: straight under them it would cover the right-hand seat.
+constexpr Vec2 kTrayPlace{-120, -(kEmojiPanelSize.y + kTraySize.y) / 2 - 6};
 constexpr float kButtonSide = 44;
 constexpr ButtonStyle kTrayButton{theme::kRow, theme::kStrong.Sized(18)};
 
@@ -57,7 +58,7 @@ Node& AddBubble(Node& parent, std::string name, Vec2 size, const TextStyle& styl
 }  // namespace
 
 NewEmojis::NewEmojis(Node& node, HazariEmojiPanel& panel) : Component(node), panel(panel) {
-  Plate& tray = AddPlate(panel.Body(), "more_emojis", At({0, kTrayY}, kTraySize), theme::kPanel);
+  Plate& tray = AddPlate(panel.Body(), "more_emojis", At(kTrayPlace, kTraySize), theme::kPanel);
   tray.SetTouchable(true);
   for (int number = 0; number < std::ssize(kPictures); ++number) {
     const std::string name = "picture_" + std::to_string(number);

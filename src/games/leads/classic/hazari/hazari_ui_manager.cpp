@@ -21,6 +21,8 @@ constexpr float SCOREBOARD_SHOW_DELAY = 1;
 constexpr float kCardDelayAfterPrize = 3;
 constexpr float kCardDelayInGame = 0.1f;
 constexpr float kRewardToRestartSeconds = 1.5f;
+// Beside each seat's picture, on the side of the middle.
+constexpr PerSeat<Vec2> kPointsBesideSeat{{{-345, -135}, {390, 75}, {-135, 185}, {-390, 75}}};
 
 bool IsLeaving() { return HazariUiManager::Instance()->HasChosenToLeave() || SceneLoader::Instance()->IsReplacing(); }
 void GoToLobby() { SceneLoader::Instance()->LoadMainMenu(); }
@@ -86,7 +88,7 @@ void HazariUiManager::Start() {
 void HazariUiManager::ShowWinnerOfCurrentRound(const LeadResult& result, Action callback) {
   ShowWinner(result, kPointerGrowSeconds, [this, result, callback = std::move(callback)] {
     const auto showPoints = [this, result] {
-      table.display.PlayerPerHandWinningAmountTextAnim(result.winner, result.score, pDelay);
+      table.display.PlayerPerHandWinningAmountTextAnim(kPointsBesideSeat.at(result.winner), result.score, pDelay);
     };
     table.cards.CardTakeAwayAnim(showPoints, callback);
   });
