@@ -59,9 +59,10 @@ Node& AddSpinReadyBadge(Button& spin) {
 }
 
 Node& AddSyncAnimation(Node& bar) {
-  Plate& pill = AddPlate(bar, "profile_sync", At(0, -18, 220, 32).From(anchor::kBottom), theme::kPill);
-  AddImage(pill, "spinner", At(-88, 0, 22, 22), "icons/spinner").AddComponent<RotateZ>(-300.f);
-  AddLabel(pill, "text", At(14, 0, 170, 28), theme::kCaption, Caption{"Syncing your profile", "প্রোফাইল সিঙ্ক হচ্ছে"});
+  // Across the bar's lower edge, clear of the logo above and of the doors and any dialog's top below.
+  Plate& pill = AddPlate(bar, "profile_sync", At(0, -4, 220, 26).From(anchor::kBottom), theme::kPill);
+  AddImage(pill, "spinner", At(-88, 0, 18, 18), "icons/spinner").AddComponent<RotateZ>(-300.f);
+  AddLabel(pill, "text", At(14, 0, 170, 24), theme::kCaption, Caption{"Syncing your profile", "প্রোফাইল সিঙ্ক হচ্ছে"});
   return Hidden(pill);
 }
 

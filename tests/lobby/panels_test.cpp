@@ -40,6 +40,23 @@ TEST_F(LobbyTest, ASignedInPlayersFirstSyncEndsTheAnimationAndAsksForTheMicropho
   EXPECT_TRUE(Prefs().HasKey("VoicePermissionShown"));
 }
 
+// The pill sits on the bar's edge, with the logo just above it and the doors' tops just below.
+TEST_F(LobbyTest, TheSyncPillClearsTheLogoAndTheDoors) {
+  OpenLobby();
+  PlayfabConstants::Instance()->SetFacebookToken("token");
+  Lobby().ProfileSyncAnimStart();
+  std::optional<Rect> pill;
+  std::vector<std::pair<std::string, Rect>> neighbours;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    const std::string& name = shown.node->Name();
+    if (name == "profile_sync") pill = shown.Bounds();
+    if (name == "logo" || name.starts_with("door_")) neighbours.emplace_back(name, shown.Bounds());
+  }
+  ASSERT_TRUE(pill);
+  EXPECT_GE(neighbours.size(), 7u);
+  for (const auto& [name, bounds] : neighbours) EXPECT_TRUE(pill->Intersection(bounds).IsEmpty()) << name;
+}
+
 TEST_F(LobbyTest, EscapeClosesTheTopPanelAndOnlyThenAsksToExit) {
   Use<AppSettings>().partnerStoreAddress = "https://store.example/partner";
   OpenLobby();

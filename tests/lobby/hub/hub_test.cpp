@@ -56,7 +56,7 @@ TEST_F(Hub, SynchronisesWhenTheNetworkComesAndUntilThenSaysWhyThereIsNothing) {
   driver->SetOnline(true);
   ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
   Press("retry");
-  EXPECT_TRUE(driver->Shows("once two players have won"));
+  EXPECT_TRUE(driver->Shows("once two players are on it"));
 }
 
 TEST_F(Hub, TheLastSpinAndTheRecordFollowTheAccount) {

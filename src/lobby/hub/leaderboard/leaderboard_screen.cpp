@@ -134,8 +134,8 @@ void LeaderboardScreen::Fill(Board& board, const backend::Leaderboard& answer) {
   board.view.retry.SetActive(false);
   if (answer.empty()) {
     if (!board.rows.empty()) return;
-    return board.view.note.Say("icons/trophy", {"The ranking opens once two players have won coins this month.",
-                                                "এই মাসে দুজন খেলোয়াড় কয়েন জিতলেই তালিকা দেখা যাবে।"});
+    return board.view.note.Say("icons/trophy", {"The ranking opens once two players are on it this month.",
+                                                "এই মাসে তালিকায় দুজন খেলোয়াড় উঠলেই তালিকা দেখা যাবে।"});
   }
   board.view.note.SetActive(false);
   for (LeaderboardRankPlayerScript* row : board.rows) row->SetActive(false);
