@@ -89,6 +89,12 @@ TEST_F(LevelDisplay, PassingTwoLevelsPaysBothGiftsOnce) {
   driver->Until(8, "collect_level_gift");
   EXPECT_EQ(driver->TextOf("new_level"), "3");
   EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  // The balance that the coins fly to is the panel's own, and lies on it.
+  const Node& panel = *driver->Get("level_up_panel").Find("panel");
+  const Node& purse = driver->Get("purse");
+  const Vec2 offset = purse.CanvasPosition() - panel.CanvasPosition();
+  EXPECT_LE(std::abs(offset.x) + purse.Size().x / 2, panel.Size().x / 2);
+  EXPECT_LE(std::abs(offset.y) + purse.Size().y / 2, panel.Size().y / 2);
   const Vec2 collect = driver->Get("collect_level_gift").CanvasPosition();
   driver->Tap(collect);
   driver->Tap(collect);

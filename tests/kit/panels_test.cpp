@@ -4,6 +4,7 @@
 #include "kit/panels/bid_panel.hpp"
 #include "kit/panels/confirmation_panel.hpp"
 #include "kit/panels/refill_panel.hpp"
+#include "kit/panels/rules_panel.hpp"
 #include "kit/table/table_menu.hpp"
 #include "services/settings/global_settings.hpp"
 #include "support/kit_fixture.hpp"
@@ -121,6 +122,25 @@ TEST_F(Panels, TableSettingsWorkAndTheBackKeyClosesThemFromTheTop) {
   GlobalSettings::Instance()->ToggleMusic();
   driver->Tap("settings");
   EXPECT_FALSE(menu.settings.view.sound.IsOn());
+}
+
+TEST_F(Panels, TheRulesPanelFitsAShortPageAndScrollsALongOne) {
+  const RulesSection line{{"Aim", "লক্ষ্য"}, {"Win the leads.", "দান জিতুন।"}};
+  const auto shownHeight = [&](int sections) {
+    Node& holder = AddGroup(*root, "holder");
+    RulesPanel& rules = holder.AddComponent<RulesPanel>(RulesPage(sections, line));
+    rules.ShowPanel();
+    driver->Wait(0.5);
+    const float panel = driver->Get("rules_panel").Find("panel")->Size().y;
+    holder.Destroy();
+    driver->Wait(0.1);
+    return panel;
+  };
+  const float one = shownHeight(1);
+  const float two = shownHeight(2);
+  EXPECT_LT(one, two);
+  EXPECT_GT(one, 150);
+  EXPECT_EQ(shownHeight(12), shownHeight(30));
 }
 
 TEST_F(Panels, BasicSettingsIgnoreAnEarlyTapBesideThemAndReportTheLanguage) {

@@ -17,7 +17,7 @@ constexpr float kCoinsLandAfter = 0.9f;
 // Narrower than the gap between two cards, so that the longer Bangla word keeps clear of them as it turns and pulses.
 void AddVersusLabels(Node& table) {
   for (const float x : {-kCardPitch, 0.f, kCardPitch}) {
-    Label& versus = AddLabel(table, "versus", At(x, kCardsY + 20, 60, 50), theme::kTitle, Caption{"VS", "বনাম"});
+    Label& versus = AddLabel(table, "versus", At(x, kCardsY + 20, 50, 50), theme::kTitle, Caption{"VS", "বনাম"});
     versus.SetRotation(8);
     Pulse(versus, 1.12f, 0.7f);
   }
