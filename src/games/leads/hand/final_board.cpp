@@ -51,14 +51,16 @@ FinalBoard BuildFinalBoard(Node& parent) {
   Plate& winnings = Hidden(AddPlate(panel, "winnings", At(kSideX, -115, 310, 46), theme::kPill));
   AddImage(winnings, "coin", At(-130, 0, 34, 34), "coin");
   Node& xp = AddGroup(panel, "experience", At(kSideX, -62));
-  AddLabel(xp, "xp_title", At(-136, 0, 56, 30), theme::kAmount.Sized(20).Colored(theme::kBlue), Caption{"XP", "এক্সপি"});
+  // Set against the bar, so that the longer Bangla word keeps clear of the panel's edge.
+  AddLabel(xp, "xp_title", At(-120, 0, 64, 30), theme::kAmount.Sized(20).Colored(theme::kBlue).Right(),
+           Caption{"XP", "এক্সপি"});
   return {.dialog = dialog,
           .title = dialog.AddTitle(),
           .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
           .playerBigImage = AddPortrait(panel),
           .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
           .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
-          .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(-8, 0, 190, 20), theme::kBluePill),
+          .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(2, 0, 170, 20), theme::kBluePill),
           .xpCountText = LocalDigits(AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0))),
           .winnings = winnings,
           .coinTextInLeaderboard = AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount),

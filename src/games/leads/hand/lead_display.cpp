@@ -40,7 +40,7 @@ LeadDisplay::LeadDisplay(Node& parent, std::string name)
       winningIndicator(Hidden(AddImage(*this, "winning_arrow", At(kLeadCentre, {kArrowSide, kArrowSide}), "arrow"))),
       comboPlate(Hidden(AddPlate(*this, "winning_combo", At({0, 0}, kComboSize), theme::kGoldPill))),
       comboText(AddLabel(comboPlate, "winning_combo_name", Filling(3), theme::kAmount.Colored(theme::kInkOnGold))),
-      points(Hidden(AddLabel(*this, "winning_points", At(0, 0, 130, 56), theme::kDisplay.Sized(44)))) {}
+      points(Hidden(LocalDigits(AddLabel(*this, "winning_points", At(0, 0, 130, 56), theme::kDisplay.Sized(44))))) {}
 
 void LeadDisplay::ShowWinningIndicator(int seat) {
   pointing.Stop();
@@ -127,7 +127,6 @@ void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
 }
 
 void LeadDisplay::PlayerPerHandWinningAmountTextAnim(Vec2 rest, int score, float seconds) {
-  LocalDigits(points);
   FloatPointsFrom(rest, score, kPointsRise, seconds, 0);
 }
 

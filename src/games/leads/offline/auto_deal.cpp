@@ -30,8 +30,8 @@ AutoDeal::AutoDeal(Node& parent, std::string name)
       dealButtons(Hidden(AddGroup(*this, "deal_buttons"))) {
   autoDealButton.OnClick(*this, [this] { AutoDealButtonClick(); });
   const Caption deal{"Deal", "ডিল"};
-  // One for each thumb.
-  for (Button* button : {&AddButton(dealButtons, "deal_left", At(-235, kY, 150, 50), theme::kSecondary, deal),
+  // One for each thumb; both deal, so they look alike.
+  for (Button* button : {&AddButton(dealButtons, "deal_left", At(-235, kY, 150, 50), theme::kPrimary, deal),
                          &AddButton(dealButtons, "deal", At(235, kY, 150, 50), theme::kPrimary, deal)}) {
     button->OnClick(*this, [this] { OnDeal(); });
   }

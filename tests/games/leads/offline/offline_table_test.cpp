@@ -125,11 +125,15 @@ TEST_F(OfflineTableTest, AThousandEndsHazariWithARankedBoardAndPlayAgainStartsAf
   EXPECT_NE(*matchStarts[0].Find("matchId"), *matchStarts[1].Find("matchId"));
 }
 
-TEST_F(OfflineTableTest, TheHazariBoardGivesItsVerdictInThePlayersLanguage) {
+TEST_F(OfflineTableTest, HazariCountsAndGivesItsVerdictInThePlayersLanguage) {
   Prefs().SetInt("currentSelectedLanguageNo", 1);
   Open(scene::kHazariOffline);
   Scoreboard().SetPlayerScore(0, 1000);
   Play();
+  ASSERT_TRUE(driver->WaitUntil(10, [&] { return driver->Shows("winning_points"); }));
+  const std::string points = driver->TextOf("winning_points");
+  EXPECT_TRUE(points.starts_with("+")) << points;
+  EXPECT_EQ(points.find_first_of("0123456789"), std::string::npos) << points;
   driver->Until(30, "আপনি জিতেছেন");
 }
 
