@@ -99,6 +99,22 @@ TEST_F(TeenPattiView, EverySeatsMessageKeepsAMarginFromTheCanvasEdges) {
   }
 }
 
+TEST_F(AppTest, TeenPattisEmotePanelCoversNoSeatOrItsBadge) {
+  StartAt("teen_pattie_game_scene");
+  driver->Until(10, "emoji");
+  driver->Tap("emoji");
+  driver->Wait(1);
+  const Node& panel = driver->Get("emoji_panel");
+  const Rect faces = panel.ToCanvas().Bounds(panel.Size());
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Node& view = driver->Get("seat_" + std::to_string(seat));
+    for (const char* part : {"portrait", "badge"}) {
+      const Node& node = *view.Find(part);
+      EXPECT_TRUE(faces.Intersection(node.ToCanvas().Bounds(node.Size())).IsEmpty()) << seat << " " << part;
+    }
+  }
+}
+
 TEST_F(TeenPattiView, ChipsCarryTheirValuesInTheChosenLanguage) {
   const auto faces = [&](int stake) {
     View().places[1].bidHolderAnimate.StartLoad(stake);
