@@ -28,7 +28,8 @@ constexpr Vec2 kBadgeOffset{0, -86};
 constexpr Vec2 kDeckPlace{0, 214};
 constexpr PlateStyle kBubble{.top = kWhite, .bottom = Rgb(0xe6e9f7), .radius = 14, .shadow = 8};
 // A bet's pill lies on the rim, whose studs would show through a see-through one beside its number.
-constexpr PlateStyle kBetPill{.top = theme::kPlateColor, .radius = kRound, .border = theme::kHairline, .borderWidth = 1};
+constexpr PlateStyle kBetPill{
+    .top = theme::kPlateColor, .radius = kRound, .border = theme::kHairline, .borderWidth = 1};
 
 Notice AddNotice(Node& parent, const std::string& name, Placement where, const PlateStyle& look,
                  const TextStyle& style) {
