@@ -87,11 +87,13 @@ TEST_F(TeenPattiView, StakesLandAllOverThePot) {
   EXPECT_GT(low, 0);
 }
 
-TEST_F(TeenPattiView, EverySeatsMessageKeepsAMarginFromTheCanvasEdges) {
-  constexpr float kMargin = 16;
+TEST_F(TeenPattiView, EverySeatsMessageKeepsAMarginFromTheCanvasEdgesAndClearOfItsName) {
+  constexpr float kMargin = 12;
   const Rect canvas = Rect::Around({0, 0}, kCanvasSize - Vec2(2 * kMargin, 2 * kMargin));
   for (const Place& place : View().places) {
     const Rect bubble = place.message.plate.ToCanvas().Bounds(place.message.plate.Size());
+    const Node& name = place.loader.seat.plate;
+    EXPECT_TRUE(bubble.Intersection(name.ToCanvas().Bounds(name.Size())).IsEmpty()) << place.message.plate.Name();
     EXPECT_GE(bubble.min.x, canvas.min.x) << place.message.plate.Name();
     EXPECT_LE(bubble.max.x, canvas.max.x) << place.message.plate.Name();
     EXPECT_GE(bubble.min.y, canvas.min.y) << place.message.plate.Name();

@@ -20,8 +20,8 @@ struct PlaceLayout {
 constexpr std::array<PlaceLayout, kSeatCount> kLayout{{
     {{-180, -150}, BadgeSide::kRight, {14, -160}, {14, -160}, {-355, -180}, {-180, -95}},
     {{-505, -30}, BadgeSide::kLeft, {-362, -30}, {-342, -35}, {-505, 68}, {-505, 25}},
-    {{-360, 215}, BadgeSide::kLeft, {-255, 115}, {-225, 88}, {-516, 160}, {-282, 240}},
-    {{360, 215}, BadgeSide::kRight, {255, 115}, {225, 88}, {516, 160}, {282, 240}},
+    {{-360, 215}, BadgeSide::kLeft, {-255, 115}, {-225, 88}, {-526, 160}, {-282, 240}},
+    {{360, 215}, BadgeSide::kRight, {255, 115}, {225, 88}, {526, 160}, {282, 240}},
     {{505, -30}, BadgeSide::kRight, {362, -30}, {342, -35}, {505, 68}, {505, 25}},
 }};
 constexpr Vec2 kBadgeOffset{0, -86};
