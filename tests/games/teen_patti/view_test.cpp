@@ -87,6 +87,36 @@ TEST_F(TeenPattiView, StakesLandAllOverThePot) {
   EXPECT_GT(low, 0);
 }
 
+TEST_F(TeenPattiView, EverySeatsMessageKeepsAMarginFromTheCanvasEdgesAndClearOfItsName) {
+  constexpr float kMargin = 12;
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize - Vec2(2 * kMargin, 2 * kMargin));
+  for (const Place& place : View().places) {
+    const Rect bubble = place.message.plate.ToCanvas().Bounds(place.message.plate.Size());
+    const Node& name = place.loader.seat.plate;
+    EXPECT_TRUE(bubble.Intersection(name.ToCanvas().Bounds(name.Size())).IsEmpty()) << place.message.plate.Name();
+    EXPECT_GE(bubble.min.x, canvas.min.x) << place.message.plate.Name();
+    EXPECT_LE(bubble.max.x, canvas.max.x) << place.message.plate.Name();
+    EXPECT_GE(bubble.min.y, canvas.min.y) << place.message.plate.Name();
+    EXPECT_LE(bubble.max.y, canvas.max.y) << place.message.plate.Name();
+  }
+}
+
+TEST_F(AppTest, TeenPattisEmotePanelCoversNoSeatOrItsBadge) {
+  StartAt("teen_pattie_game_scene");
+  driver->Until(10, "emoji");
+  driver->Tap("emoji");
+  driver->Wait(1);
+  const Node& panel = driver->Get("emoji_panel");
+  const Rect faces = panel.ToCanvas().Bounds(panel.Size());
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Node& view = driver->Get("seat_" + std::to_string(seat));
+    for (const char* part : {"portrait", "badge"}) {
+      const Node& node = *view.Find(part);
+      EXPECT_TRUE(faces.Intersection(node.ToCanvas().Bounds(node.Size())).IsEmpty()) << seat << " " << part;
+    }
+  }
+}
+
 TEST_F(TeenPattiView, ChipsCarryTheirValuesInTheChosenLanguage) {
   const auto faces = [&](int stake) {
     View().places[1].bidHolderAnimate.StartLoad(stake);

@@ -10,9 +10,13 @@ constexpr float kCountdownY = -90;
 constexpr float kCountdownYAfterDraw = -180;
 constexpr float kTickSeconds = 0.3f;
 
-// Only the plate lets the table through, so that the words stay white and the table's name does not show in them.
-constexpr PlateStyle kDrawPlate{
-    .top = kBlack.WithAlpha(0.85f), .radius = 24, .border = theme::kGoldTop, .borderWidth = 3, .shadow = 20};
+// Solid, so that the table's name does not show through behind the words.
+constexpr PlateStyle kDrawPlate{.top = Rgb(0x0c2219),
+                                .bottom = Rgb(0x040d09),
+                                .radius = 24,
+                                .border = theme::kGoldTop,
+                                .borderWidth = 3,
+                                .shadow = 20};
 constexpr float kDrawFadeInSeconds = 1;
 constexpr float kDrawShownSeconds = 1.5f;
 constexpr float kDrawFadeOutSeconds = 0.5f;

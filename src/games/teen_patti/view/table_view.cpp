@@ -20,13 +20,16 @@ struct PlaceLayout {
 constexpr std::array<PlaceLayout, kSeatCount> kLayout{{
     {{-180, -150}, BadgeSide::kRight, {14, -160}, {14, -160}, {-355, -180}, {-180, -95}},
     {{-505, -30}, BadgeSide::kLeft, {-362, -30}, {-342, -35}, {-505, 68}, {-505, 25}},
-    {{-360, 215}, BadgeSide::kLeft, {-255, 115}, {-225, 88}, {-532, 160}, {-282, 240}},
-    {{360, 215}, BadgeSide::kRight, {255, 115}, {225, 88}, {532, 160}, {282, 240}},
+    {{-360, 215}, BadgeSide::kLeft, {-255, 115}, {-225, 88}, {-526, 160}, {-282, 240}},
+    {{360, 215}, BadgeSide::kRight, {255, 115}, {225, 88}, {526, 160}, {282, 240}},
     {{505, -30}, BadgeSide::kRight, {362, -30}, {342, -35}, {505, 68}, {505, 25}},
 }};
 constexpr Vec2 kBadgeOffset{0, -86};
 constexpr Vec2 kDeckPlace{0, 214};
 constexpr PlateStyle kBubble{.top = kWhite, .bottom = Rgb(0xe6e9f7), .radius = 14, .shadow = 8};
+// A bet's pill lies on the rim, whose studs would show through a see-through one beside its number.
+constexpr PlateStyle kBetPill{
+    .top = theme::kPlateColor, .radius = kRound, .border = theme::kHairline, .borderWidth = 1};
 
 Notice AddNotice(Node& parent, const std::string& name, Placement where, const PlateStyle& look,
                  const TextStyle& style) {
@@ -54,6 +57,7 @@ Place AddPlace(Node& root, Node& seats, int index, BidCoinManager& chips) {
                            theme::kStrong.Sized(16).Colored(theme::kBlackSuit).With(&TextStyle::wrap, true)),
       .chat = AddChatVisual(root, at.emote)};
   place.cards.dealOrigin = kDeckPlace;
+  place.bidHolder.SetStyle(kBetPill);
   LocalDigits(place.bidHolder.text);
   if (isPerson) {
     SetCaption(seat.nameText, {"You", "আপনি"});
