@@ -168,7 +168,7 @@ TEST_F(Panels, ARefillIsTakenOnce) {
   driver->Wait(1.1);
   driver->Tap("refill");
   EXPECT_FALSE(driver->CanTap("refill"));
-  driver->Until(1.6, "Coin refilled");
+  driver->Until(1.6, "Coin Refilled");
   EXPECT_EQ(refills, 1);
 }
 

@@ -49,7 +49,9 @@ void SetEmoteOnClicks(TableMenu& menu, const PokerPlayerVisuals& seats) {
     seats[kOwnSeat]->view.emotes.ShowEmote(static_cast<int>(std::ranges::find(kEmotes, message) - kEmotes.begin()));
     for (const auto& seat : seats) seat->view.emotes.EmoteManager(Mood::kRandom);
   };
-  AddEmojiButton(menu.corners, send);
+  // In the window's top strip, where no seat reaches at any window's shape; beside the button it would cover the
+  // top right seat.
+  AddEmojiButton(menu.corners, send).panel.node.SetAnchoredPosition(kEmojiPanelPoint);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ inline constexpr PerSeat<SeatPlace> kSeatPlaces{{
 inline constexpr Vec2 kDeckPoint{0, 178};
 inline constexpr Vec2 kPotPoint{0, 108};
 inline constexpr Vec2 kMeterPoint{-290, -240};
+// From the window's top right corner, left of the settings button.
+inline constexpr Vec2 kEmojiPanelPoint{-228, -50};
 
 inline constexpr float kBoardCardScale = 0.82f;
 constexpr Vec2 BoardPlace(int index) { return {100.f * static_cast<float>(index - 2), 10}; }

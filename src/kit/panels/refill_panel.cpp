@@ -9,8 +9,14 @@ namespace {
 constexpr float kHiddenY = 1500;
 constexpr float kSlideSeconds = 1;
 constexpr float kDimmerOpacity = 0.65f;
-constexpr Vec2 kButtonSize{204, 58};
-constexpr float kButtonPitch = 220;
+struct ButtonRow {
+  float dialogWidth;
+  float pitch;
+  Vec2 buttonSize;
+};
+constexpr ButtonRow kTwoButtons{560, 220, {204, 58}};
+// The advert's button carries an icon beside a long Bangla text, so the three are wider.
+constexpr ButtonRow kThreeButtons{780, 240, {226, 58}};
 
 Dialog& BuildRefillDialog(Node& parent, float width) {
   Dialog& dialog = AddDialog(parent, "refill_panel", {width, 440});
@@ -26,24 +32,26 @@ Dialog& BuildRefillDialog(Node& parent, float width) {
   return dialog;
 }
 
-Button& AddChoice(Node& panel, std::string name, float column, const ButtonStyle& style, Caption caption) {
+Button& AddChoice(Node& panel, const ButtonRow& row, std::string name, float column, const ButtonStyle& style,
+                  Caption caption) {
   return WithClick(
-      AddButton(panel, std::move(name), At({column * kButtonPitch, -160}, kButtonSize), style, std::move(caption)));
+      AddButton(panel, std::move(name), At({column * row.pitch, -160}, row.buttonSize), style, std::move(caption)));
 }
 
 }  // namespace
 
 RefillPanel::RefillPanel(Node& node, bool offerAdvert)
-    : Component(node), dialog(BuildRefillDialog(node, offerAdvert ? 720 : 560)) {
+    : Component(node), dialog(BuildRefillDialog(node, (offerAdvert ? kThreeButtons : kTwoButtons).dialogWidth)) {
+  const ButtonRow& row = offerAdvert ? kThreeButtons : kTwoButtons;
   const float outer = offerAdvert ? 1 : 0.5f;
-  AddChoice(dialog.panel, "refill_home", -outer, theme::kPlain, &LangKeys::HOME)
+  AddChoice(dialog.panel, row, "refill_home", -outer, theme::kPlain, &LangKeys::HOME)
       .SetIcon("icons/home")
       .OnClick(*this, [] { SceneLoader::Instance()->LoadMainMenu(); });
-  AddChoice(dialog.panel, "refill", outer, theme::kPrimary, {"Refill", "রিফিল"}).OnClick(*this, [this] {
+  AddChoice(dialog.panel, row, "refill", outer, theme::kPrimary, {"Refill", "রিফিল"}).OnClick(*this, [this] {
     refillChosen.Raise();
   });
   if (!offerAdvert) return;
-  AddChoice(dialog.panel, "refill_advert", 0, theme::kSecondary, &LangKeys::WATCHAD)
+  AddChoice(dialog.panel, row, "refill_advert", 0, theme::kSecondary, &LangKeys::WATCHAD)
       .SetIcon("icons/video")
       .OnClick(*this, [this] { advertChosen.Raise(); });
 }
@@ -68,7 +76,7 @@ void RefillPanel::HideRefillPanel() {
               .Join(MoveYTo(dialog.panel, kHiddenY, kSlideSeconds))
               .Join(FadeTo(dialog.dimmer, 0, kSlideSeconds))
               .OnComplete([this] {
-                ShowToast(Caption{"Coin refilled", "কয়েন ভরে দেওয়া হয়েছে"});
+                ShowToast(Caption{"Coin Refilled", "কয়েন ভরে দেওয়া হয়েছে"});
                 dialog.SetActive(false);
               });
 }

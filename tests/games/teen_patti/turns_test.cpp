@@ -195,7 +195,7 @@ TEST_F(TeenPattiTurns, AnEmptyStackIsRefilledOnce) {
   auto& refill = dynamic_cast<Button&>(driver->Get("refill"));
   driver->Tap("refill");
   refill.Click();
-  driver->Until(1.2, "Coin refilled");
+  driver->Until(1.2, "Coin Refilled");
   EXPECT_EQ(driver->Coins(), 70000);
   EXPECT_EQ(driver->TextOf("stack_amount"), "50000");
   driver->Tap("chaal");

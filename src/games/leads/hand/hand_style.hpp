@@ -17,7 +17,8 @@ struct HandStyle {
 };
 
 inline constexpr HandStyle kOfflineHand;
+// Its deal-in stack stops clear above the buttons' row.
 inline constexpr HandStyle kOnlineHand{
-    .raisedY = -260, .riseY = -50, .takesInputDuringDealIn = false, .pauseAfterDealIn = 0, .waitsForOthers = true};
+    .raisedY = -260, .riseY = -25, .takesInputDuringDealIn = false, .pauseAfterDealIn = 0, .waitsForOthers = true};
 
 }  // namespace orlimar::leads

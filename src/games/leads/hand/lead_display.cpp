@@ -143,8 +143,7 @@ void LeadDisplay::FloatPointsFrom(Vec2 rest, int score, float rise, float second
 }
 
 void TakeAwayCards(const PerSeat<Handle<LeadHand>>& hands, int winner, CardPool::Callback onArrival) {
-  const LeadHand& taker = *hands.at(winner);
-  const Vec2 target = winner == kOwnSeat ? taker.GetPlayerCardTakeAwayPosition() : taker.GetPivotPosition();
+  const Vec2 target = hands.at(winner)->GetPlayerCardTakeAwayPosition();
   for (const auto& hand : hands) hand->TakeAwayPlayedCards(target, std::exchange(onArrival, {}));
   PlayTableSound(TableSound::CARD_DEAL);
 }

@@ -10,7 +10,7 @@ namespace orlimar::leads {
 struct HandPlaces {
   Vec2 pivot{0, 0};     // the centre of the hand; the player's is its style's row instead
   Vec2 playSpot{0, 0};  // the centre of a played group of three
-  Vec2 takeAway{0, 0};  // where the leads that the player wins are taken
+  Vec2 takeAway{0, 0};  // where the leads that the seat wins are taken
   float playedScale = 0.8f;
 };
 

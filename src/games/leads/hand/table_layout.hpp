@@ -16,11 +16,13 @@ using PerSeat = std::array<T, kSeatCount>;
 // The point round which the played groups lie.
 inline constexpr Vec2 kLeadCentre{0, -5};
 
+// A won lead goes to the felt beside the winner's seat and stack, on the side of the table's middle, where it covers
+// neither.
 inline constexpr PerSeat<HandPlaces> kHandPlaces{{
-    {.playSpot = {0, -110}, .takeAway = {-470, -80}},
-    {.pivot = {385, 95}, .playSpot = {252, -5}},
-    {.pivot = {155, 178}, .playSpot = {0, 100}},
-    {.pivot = {-385, 95}, .playSpot = {-252, -5}},
+    {.playSpot = {0, -110}, .takeAway = {-300, -90}},
+    {.pivot = {385, 95}, .playSpot = {252, -5}, .takeAway = {250, 40}},
+    {.pivot = {155, 178}, .playSpot = {0, 100}, .takeAway = {155, 50}},
+    {.pivot = {-385, 95}, .playSpot = {-252, -5}, .takeAway = {-250, 40}},
 }};
 
 }  // namespace orlimar::leads
