@@ -51,7 +51,7 @@ void SetEmoteOnClicks(TableMenu& menu, const PokerPlayerVisuals& seats) {
   };
   // In the window's top strip, where no seat reaches at any window's shape; beside the button it would cover the
   // top right seat.
-  AddEmojiButton(menu.corners, send).panel.node.SetAnchoredPosition(kEmojiPanelPoint);
+  AddEmojiButton(menu.corners, send, kEmojiPanelPoint);
 }
 
 }  // namespace

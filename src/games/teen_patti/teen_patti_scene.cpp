@@ -43,7 +43,7 @@ void AddMatch(Node& root, TeenPattieUIManager& ui) {
 void AddMenu(Node& root, TeenPattieUIManager& ui) {
   TableMenu& menu = AddTableMenu(root, {.rules = Rules(), .classic = true});
   // Beside the settings button, above the top seats, which the place below it would cover.
-  AddEmojiButton(menu.corners, {}).panel.node.Place(At({-226, -44}, kEmojiPanelSize).From(anchor::kTopRight));
+  AddEmojiButton(menu.corners, {}, {-226, -44});
   WithClick(menu.corners.AddBesideBack("info", "icons/info")).OnClick(ui, [&ui] { ui.panels.OnClickInfoBtn(); });
   menu.CloseOnBack([&ui] {
     const bool open = ui.view.InfoPanel.dialog.IsOpen();

@@ -11,8 +11,8 @@ constexpr std::array kButtonOrder = {kAngry, kCry, kLaugh, kWink};
 
 }  // namespace
 
-EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send) {
-  EmojiPanel& panel = AddEmojiPanel(corners, At(-228, -109).From(anchor::kTopRight), std::move(send));
+EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send, Vec2 place) {
+  EmojiPanel& panel = AddEmojiPanel(corners, At(place).From(anchor::kTopRight), std::move(send));
   CloseBesideAndOnBack(panel, TableMenu::Instance().Get());
   return {.button = corners.AddBelowSettings("emoji", "icons/emote").OnClick(panel, [&panel] { panel.ShowPanel(); }),
           .panel = panel};

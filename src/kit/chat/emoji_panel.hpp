@@ -6,6 +6,8 @@
 namespace orlimar {
 
 inline constexpr Vec2 kEmojiPanelSize{292, 84};
+// From the window's top right corner: under the emoji button.
+inline constexpr Vec2 kEmojiPanelUnderButton{-228, -109};
 
 // A pop-up with a button for each emotion: "emoji_angry", "emoji_cry", "emoji_laugh" and "emoji_wink".
 class EmojiPanel : public FacePicker {
@@ -29,7 +31,8 @@ struct EmojiButton {
   EmojiPanel& panel;
 };
 
-// The button named "emoji", with the panel that it opens. A tap beside the panel or the back key closes it.
-EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send);
+// The button named "emoji", with the panel that it opens at `place` from the window's top right corner. A tap beside
+// the panel or the back key closes it.
+EmojiButton AddEmojiButton(CornerButtons& corners, EmojiPanel::Send send, Vec2 place = kEmojiPanelUnderButton);
 
 }  // namespace orlimar
