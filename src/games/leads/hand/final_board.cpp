@@ -54,21 +54,22 @@ FinalBoard BuildFinalBoard(Node& parent) {
   // Set against the bar, so that the longer Bangla word keeps clear of the panel's edge.
   AddLabel(xp, "xp_title", At(-120, 0, 64, 30), theme::kAmount.Sized(20).Colored(theme::kBlue).Right(),
            Caption{"XP", "এক্সপি"});
-  return {.dialog = dialog,
-          .title = dialog.AddTitle(),
-          .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
-          .playerBigImage = AddPortrait(panel),
-          .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
-          .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
-          .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(2, 0, 170, 20), theme::kBluePill),
-          .xpCountText = LocalDigits(AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0))),
-          .winnings = winnings,
-          .coinTextInLeaderboard = AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount),
-          .rows = AddRows(panel),
-          .lobby = Hidden(AddButton(panel, "lobby", At(-125, -204, 220, 60), theme::kPlain, Caption{"Lobby", "লবি"})
-                              .SetIcon("icons/home")),
-          .playAgain = Hidden(AddButton(panel, "play_again", At(125, -204, 220, 60), theme::kPrimary,
-                                        Caption{"Play Again", "আবার খেলুন"}))};
+  return {
+      .dialog = dialog,
+      .title = dialog.AddTitle(),
+      .rays = AddImage(panel, "rays", At(kSideX, kPortraitY, 250, 250), "effects/rays"),
+      .playerBigImage = AddPortrait(panel),
+      .crown = AddImage(panel, "crown", At(kSideX, kPortraitY + 80, 70, 56), "crown"),
+      .playerName = AddLabel(panel, "big_name", At(kSideX, -18, 290, 40), theme::kHeading),
+      .xpSlider = xp.AddChild<ProgressBar>("xp_bar", At(2, 0, 170, 20), theme::kBluePill),
+      .xpCountText = LocalDigits(AddLabel(xp, "xp_count", At(124, 0, 62, 30), theme::kStrong, XpText(0))),
+      .winnings = winnings,
+      .coinTextInLeaderboard = LocalDigits(AddLabel(winnings, "winning_amount", At(18, 0, 250, 40), theme::kAmount)),
+      .rows = AddRows(panel),
+      .lobby = Hidden(AddButton(panel, "lobby", At(-125, -204, 220, 60), theme::kPlain, Caption{"Lobby", "লবি"})
+                          .SetIcon("icons/home")),
+      .playAgain = Hidden(
+          AddButton(panel, "play_again", At(125, -204, 220, 60), theme::kPrimary, Caption{"Play Again", "আবার খেলুন"}))};
 }
 
 void FinalBoard::Fill(const LeadSeats& seats, const PerSeat<int>& totals, const std::vector<int>& ranking,
@@ -91,8 +92,9 @@ void FinalBoard::ShowXpAnim(int gainedXp) const {
 
 void FinalBoard::ShowCoinTextAnim(int winningAmount) const {
   winnings.SetActive(true);
-  CountUp(coinTextInLeaderboard, winningAmount,
-          [](long long shown) { return fmt::format("Winning Amount : {}", shown); });
+  CountUp(coinTextInLeaderboard, winningAmount, [](long long shown) {
+    return Caption{"Winning Amount : {}", "জেতা কয়েন : {}"}.With(shown).Text();
+  });
 }
 
 }  // namespace orlimar::leads

@@ -82,6 +82,14 @@ TEST_F(Dressing, TheBoardPaysWhenItHasSlidInAndNotAgainOnLeaving) {
   EXPECT_EQ(driver->Xp(), 12);
 }
 
+TEST_F(Dressing, TheBoardCountsThePrizeInThePlayersLanguage) {
+  Prefs().SetInt("currentSelectedLanguageNo", 1);
+  SitDown(GameType::HAZARI, kHazariFee);
+  EndHazariMatch({1000, 400, 1000, 120});
+  driver->Wait(5.3);
+  EXPECT_THAT(driver->Texts(), testing::Contains("জেতা কয়েন : ৭৫০"));
+}
+
 TEST_F(Dressing, LeavingOrQuittingBeforeTheBoardKeepsThePrize) {
   SitDown(GameType::HAZARI);
   EndHazariMatch({900, 900, 1080, 720});
