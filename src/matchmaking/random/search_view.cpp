@@ -13,6 +13,8 @@ constexpr float kCardsY = -62;
 constexpr float kPileY = 216;
 constexpr float kFooterY = -278;
 constexpr float kCoinsLandAfter = 0.9f;
+// Narrower than the ribbon's room, so that a long prize line, the Bangla above all, shrinks clear of its ornaments.
+constexpr Placement kPrizeLine = At(0, 7, 320, 46);
 
 // Narrower than the gap between two cards, so that the longer Bangla word keeps clear of them as it turns and pulses.
 void AddVersusLabels(Node& table) {
@@ -57,19 +59,20 @@ SearchView BuildSearchView(const ScreenFrame& frame) {
   Plate& dial = AddPlate(countdown, "dial", At(-194, 0, 58, 58), theme::kGoldPill);
   Plate& track = AddPlate(countdown, "track", At(26, -18, 330, 8), theme::kTrack);
 
-  const SearchView view{.title = frame.title,
-                        .table = table,
-                        .winUptoAmountText = AddLabel(ribbon, "win_upto", At(0, 7, 360, 46),
-                                                      {.font = Font::kSlab, .size = 30, .color = theme::kInkOnGold}),
-                        .cards = cards,
-                        .reels = reels,
-                        .connecting = connecting,
-                        .countdown = countdown,
-                        .status = AddLabel(countdown, "status", At(26, 9, 330, 34), theme::kStrong.Sized(22)),
-                        .timeText = LocalDigits(AddLabel(dial, "time_left", Filling(6),
-                                                         theme::kAmount.Sized(28).Colored(theme::kInkOnGold))),
-                        .timeBar = AddPlate(track, "time_bar", Filling(), theme::kGoldPill),
-                        .animator = table.AddComponent<Animator>()};
+  const SearchView view{
+      .title = frame.title,
+      .table = table,
+      .winUptoAmountText =
+          AddLabel(ribbon, "win_upto", kPrizeLine, {.font = Font::kSlab, .size = 30, .color = theme::kInkOnGold}),
+      .cards = cards,
+      .reels = reels,
+      .connecting = connecting,
+      .countdown = countdown,
+      .status = AddLabel(countdown, "status", At(26, 9, 330, 34), theme::kStrong.Sized(22)),
+      .timeText =
+          LocalDigits(AddLabel(dial, "time_left", Filling(6), theme::kAmount.Sized(28).Colored(theme::kInkOnGold))),
+      .timeBar = AddPlate(track, "time_bar", Filling(), theme::kGoldPill),
+      .animator = table.AddComponent<Animator>()};
   view.animator.Define(kCoinAnimation, [view, &pile] { return CollectStakes(view, pile); });
   return view;
 }
