@@ -51,6 +51,27 @@ TEST_F(TeenPattiView, ACardPoolTakesTheTiltOfItsTableAndThePosesOfItsSeat) {
   EXPECT_EQ(pool.node.ChildCount(), 0);
 }
 
+TEST_F(TeenPattiView, ASideShowsCardsCoverNeitherTheDealersLineNorAnySeat) {
+  const auto bounds = [](const Node& node) { return node.ToCanvas().Bounds(node.Size()); };
+  std::vector<Rect> kept{bounds(View().DealerTitle.plate)};
+  for (const Place& place : View().places) kept.push_back(bounds(place.loader.seat.portrait));
+  const std::array hands{"2C 5D 9H", "3S 7H JD", "4H 8C QS", "6D 10S KC"};
+  for (int seat = 1; seat < kSeatCount; ++seat) {
+    TeenPattieCardPool& pool = View().places[seat].cards;
+    pool.AddTeenPattiCardsInPool(ParseCards(hands[seat - 1]));
+    for (int card = 0; card < 3; ++card) pool.RevealSingleCardFromQueue(card);
+  }
+  driver->Wait(0.5);
+  for (int seat = 1; seat < kSeatCount; ++seat) TeenPattieUIManager::Instance()->seats.ResizeCard(seat, false);
+  driver->Wait(0.5);
+  for (int seat = 1; seat < kSeatCount; ++seat) {
+    for (const auto& card : View().places[seat].cards.RevealedCards) {
+      EXPECT_NEAR(card->Scale().x, TeenPattieCardPool::kShownScale, 0.01f);
+      for (const Rect& other : kept) EXPECT_TRUE(bounds(*card).Intersection(other).IsEmpty()) << seat;
+    }
+  }
+}
+
 TEST_F(TeenPattiView, TheChaalButtonReadsNilOrTheCurrentChaalAndGivesWayToTheSideShow) {
   TeenPattieBidSystem& controls = View().bidPanel;
   Bettor seen;

@@ -64,7 +64,11 @@ void SeatPresenter::ShowAllBidInUI() {
 
 void SeatPresenter::ResizeCard(int seat, bool gameEnd) {
   if (seat == kPerson) return;
-  gameEnd ? Pool(seat).SpreadForShowdown() : Pool(seat).ResizeCards(TeenPattieCardPool::kShownScale, kCardsGrowSeconds);
+  if (gameEnd) return Pool(seat).SpreadForShowdown();
+  // Grown where they lie, tilted, the cards would reach over the dealer's line or the seat's own picture. They stand
+  // where a showdown puts them, and stay there for the rest of the hand, as after a side show that turns them up.
+  Pool(seat).ShowdownCards(seat);
+  Pool(seat).SpreadForShowdown(kCardsGrowSeconds);
 }
 
 void SeatPresenter::ResizeAIPlayerCardScale(int seat) {

@@ -21,7 +21,6 @@ constexpr float kArrivingScale = 0.25f;
 constexpr float kQueuedScale = 0.2f;
 constexpr float kSettleSeconds = 0.35f;
 constexpr int kMostTilt = 2;
-constexpr float kSpreadSeconds = 1;
 constexpr float kClearSeconds = 0.25f;
 constexpr Vec2 kClearShift{0, 2.25f};
 
@@ -78,13 +77,13 @@ void TeenPattieCardPool::ResetCardPoolObject(int pIndex) {
   }
 }
 
-void TeenPattieCardPool::SpreadForShowdown() {
+void TeenPattieCardPool::SpreadForShowdown(float seconds) {
   Vec2 place = pivot - Vec2(kShownSpacing, 0);
   for (const auto& view : RevealedCards) {
     view->StopGliding();
     view->SetRotation(0);
     view->SetPosition(place);
-    view->ZoomTo(kShownScale, kSpreadSeconds);
+    view->ZoomTo(kShownScale, seconds);
     place.x += kShownSpacing;
   }
 }

@@ -21,6 +21,7 @@ class TeenPattieCardPool : public CardPool {
   static constexpr float kRestingScale = 0.3f;
   static constexpr float kShownScale = 0.6f;
   static constexpr float kShownSpacing = 40;
+  static constexpr float kSpreadSeconds = 1;
 
   using CardPool::CardPool;
 
@@ -33,8 +34,8 @@ class TeenPattieCardPool : public CardPool {
   void ShowdownCards(int pIndex, const Callback& callback = {});
   void ResetCardPoolObject(int pIndex);
 
-  // Upright and side by side, from the first card.
-  void SpreadForShowdown();
+  // Upright and side by side, from the first card, growing to the shown scale.
+  void SpreadForShowdown(float seconds = kSpreadSeconds);
   // About the pivot; the spacing follows the scale.
   void ResizeCards(float scale, float seconds);
   void ChangeCardScale();
