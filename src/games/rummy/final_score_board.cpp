@@ -1,5 +1,7 @@
 #include "games/rummy/final_score_board.hpp"
 
+#include <algorithm>
+
 #include "services/language/caption.hpp"
 
 namespace orlimar::rummy {
@@ -12,6 +14,10 @@ constexpr float kLabelTextSize = 26;
 constexpr float kLabelY = -35;
 // A label shifts itself for an even group by what suits the hand's wider pitch.
 constexpr float kEvenLabelShift = FromWorld(0.2f);
+
+// Rows begin where a hand of 13 cards in five groups does, so that they line up; a row of more groups begins further
+// left.
+constexpr float kRowStart = -FromWorld(12 * kScoreboardRow.pitch + 5 * kScoreboardRow.centring) / 2;
 
 constexpr Placement FromLeft(float x, float width, float height) { return At(x, 0, width, height).From(anchor::kLeft); }
 
@@ -44,7 +50,12 @@ void IndianRummyFinalScoreBoard::ShowScore(const IndianRummyPlayer& player) {
 
 void IndianRummyFinalScoreBoard::ScoreBoardCardPosition(const IndianRummyPlayer& player) {
   const Groups& groups = player.AllCards();
-  const CardPlaces places = PlaceCards(groups, kScoreboardRow);
+  CardPlaces places = PlaceCards(groups, kScoreboardRow);
+  const auto first = std::ranges::find_if(places, [](const std::vector<float>& row) { return !row.empty(); });
+  const float shift = first == places.end() ? 0 : std::min(0.f, kRowStart - first->front());
+  for (std::vector<float>& row : places) {
+    for (float& x : row) x += shift;
+  }
   for (std::size_t group = 0; group < groups.size(); ++group) {
     const int count = static_cast<int>(groups[group].size());
     for (int i = 0; i < count; ++i) {

@@ -3,11 +3,18 @@
 #include "base/log.hpp"
 
 namespace orlimar::rummy {
+namespace {
+
+constexpr float kTurnScale = 1.2f;
+constexpr float kTurnScaleSeconds = 0.5f;
+
+}  // namespace
 
 IndianRummyPlayer::IndianRummyPlayer(Node& node, int playerIndex, const TableView& view, Piles& piles)
     : Component(node),
       playerIndex(playerIndex),
       seat(*view.places.at(playerIndex).seat),
+      marks(*view.places.at(playerIndex).marks),
       piles(piles),
       hand(*view.places.at(playerIndex).hand) {
   seat.SetActive(true);
@@ -22,9 +29,12 @@ void IndianRummyPlayer::Hold(CardView& card, CardHolder holder) {
   playerCards.push_back(card.Record());
 }
 
+// As the other tables show a turn: a bright border, and a larger picture.
 void IndianRummyPlayer::SetTurn(bool value) {
   isTurn = value;
-  seat.SetGlowing(value);
+  marks.SetIndicator(value);
+  Tween::KillAll(seat.portrait);
+  ScaleTo(seat.portrait, value ? kTurnScale : 1, kTurnScaleSeconds);
 }
 
 void IndianRummyPlayer::CheckCard() {

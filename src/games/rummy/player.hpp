@@ -27,6 +27,7 @@ class IndianRummyPlayer : public Component {
 
   const int playerIndex;
   SeatView& seat;
+  AvatarLoader& marks;
   Piles& piles;
   // A check has found 13 cards that score nothing.
   Signal<> won;

@@ -50,6 +50,7 @@ std::array<SeatPlace, kSeatCount> AddSeats(Node& root) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     places[seat].seat = &Hidden(AddSeat(root, "seat_" + std::to_string(seat), kSeats[seat]));
     places[seat].seat->ShowAmountLine(false);
+    places[seat].marks = &places[seat].seat->AddComponent<AvatarLoader>(*places[seat].seat);
   }
   // The person's last, so that a dragged card passes over everything.
   for (int seat = kSeatCount - 1; seat >= 0; --seat) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "games/rummy/combo_ui.hpp"
-#include "kit/seats/seat_view.hpp"
+#include "kit/seats/avatar_loader.hpp"
 #include "kit/table/coin_pill.hpp"
 #include "rules/rummy/table.hpp"
 
@@ -12,6 +12,8 @@ namespace orlimar::rummy {
 // Built hidden, for the seats that take part to show.
 struct SeatPlace {
   SeatView* seat;
+  // Its turn border.
+  AvatarLoader* marks;
   // The parent of the seat's cards.
   Node* hand;
 };

@@ -105,6 +105,23 @@ TEST_F(RummyTable, WithoutADrawACardOnlyMovesWithinTheHand) {
   EXPECT_TRUE(Person().MayDraw());
 }
 
+// Whose turn it is shows on its seat: a computer's ring alone fills only a sliver, for a second.
+TEST_F(RummyTable, OnlyTheSeatWhoseTurnItIsIsMarked) {
+  DealOut(kNearlyDone);
+  const auto& players = Table().Players();
+  const auto marked = [](const IndianRummyPlayer* player) { return player->marks.Border2.IsActive(); };
+  for (bool ownTurn : {false, true}) {
+    const auto turnOf = [&] { return std::ranges::find_if(players, &IndianRummyPlayer::IsTurn); };
+    ASSERT_TRUE(driver->WaitUntil(40, [&] { return turnOf() != players.end() && Person().IsTurn() == ownTurn; }));
+    driver->Wait(0.6);
+    for (const IndianRummyPlayer* player : players) {
+      EXPECT_EQ(marked(player), player->IsTurn()) << player->playerIndex;
+      EXPECT_FLOAT_EQ(player->seat.portrait.Scale().x, player->IsTurn() ? 1.2f : 1) << player->playerIndex;
+    }
+    EXPECT_EQ(std::ranges::count_if(players, marked), 1);
+  }
+}
+
 TEST_F(RummyTable, TheBackKeyAsksBeforeLeaving) {
   DealOut(kNearlyDone);
   driver->PressKey(Key::kEscape);
