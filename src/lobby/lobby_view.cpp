@@ -51,12 +51,12 @@ Button& AddMenuButton(Node& menu, std::string name, Sprite picture, Caption capt
 constexpr float kTagHeight = 28;
 constexpr TextStyle kTagText = theme::kStrong.Sized(17);
 
-Plate& AddTag(Button& button, std::string name, float width, const PlateStyle& style) {
-  return AddPlate(button.face, std::move(name), At(0, 56, width, kTagHeight), style);
+Plate& AddTag(Button& button, std::string name, float x, float width, const PlateStyle& style) {
+  return AddPlate(button.face, std::move(name), At(x, 56, width, kTagHeight), style);
 }
 
 Node& AddSpinReadyBadge(Button& spin) {
-  Plate& badge = AddTag(spin, "spin_ready", 72, theme::kRedPill);
+  Plate& badge = AddTag(spin, "spin_ready", 0, 72, theme::kRedPill);
   AddLabel(badge, "text", Filling(1), kTagText, Caption{"Free!", "ফ্রি!"});
   Pulse(badge, 1.12f, 0.6f);
   return badge;
@@ -111,8 +111,9 @@ LobbyView BuildLobbyView(Node& root) {
       .spin = spin,
       .spinReadyBadge = AddSpinReadyBadge(spin),
       .freeCoins = freeCoins,
-      .freeCoinAmount = AddLabel(AddTag(freeCoins, "tag", 200, theme::kGreenPill), "free_coin_amount",
-                                 At(0, 0, 190, kTagHeight), kTagText),
+      // A little to the right, to be as wide as its Bangla needs and still clear of the spin's tag.
+      .freeCoinAmount = AddLabel(AddTag(freeCoins, "tag", 14, 224, theme::kGreenPill), "free_coin_amount",
+                                 At(0, 0, 214, kTagHeight), kTagText),
       .ranking = AddMenuButton(menu, "ranking", "menu/ranking", &LangKeys::RANKING),
       .friends = AddMenuButton(menu, "friends", "menu/friends", &LangKeys::FRIENDS),
       .privateTable = AddMenuButton(menu, "private_table", "menu/private_table", {"Private Table", "প্রাইভেট টেবিল"}),
