@@ -47,20 +47,24 @@ Button& AddMenuButton(Node& menu, std::string name, Sprite picture, Caption capt
   return SetCaption(button, std::move(caption));
 }
 
-Plate& AddTag(Button& button, std::string name, float width, const PlateStyle& style) {
-  return AddPlate(button.face, std::move(name), At(0, 55, width, 22), style);
+// Tall enough for its text to read at the smallest window, where the canvas is drawn at four fifths of its size.
+constexpr float kTagHeight = 28;
+constexpr TextStyle kTagText = theme::kStrong.Sized(17);
+
+Plate& AddTag(Button& button, std::string name, float x, float width, const PlateStyle& style) {
+  return AddPlate(button.face, std::move(name), At(x, 56, width, kTagHeight), style);
 }
 
 Node& AddSpinReadyBadge(Button& spin) {
-  Plate& badge = AddTag(spin, "spin_ready", 70, theme::kRedPill);
-  AddLabel(badge, "text", Filling(1), theme::kStrong.Sized(14), Caption{"Free!", "ফ্রি!"});
+  Plate& badge = AddTag(spin, "spin_ready", 0, 72, theme::kRedPill);
+  AddLabel(badge, "text", Filling(1), kTagText, Caption{"Free!", "ফ্রি!"});
   Pulse(badge, 1.12f, 0.6f);
   return badge;
 }
 
 Node& AddSyncAnimation(Node& bar) {
-  // Across the bar's lower edge, clear of the logo above and of the doors and any dialog's top below.
-  Plate& pill = AddPlate(bar, "profile_sync", At(0, -4, 220, 26).From(anchor::kBottom), theme::kPill);
+  // Just under the bar, clear of its edge and the logo above and of the doors below.
+  Plate& pill = AddPlate(bar, "profile_sync", At(0, -16, 220, 24).From(anchor::kBottom), theme::kPill);
   AddImage(pill, "spinner", At(-88, 0, 18, 18), "icons/spinner").AddComponent<RotateZ>(-300.f);
   AddLabel(pill, "text", At(14, 0, 170, 24), theme::kCaption, Caption{"Syncing your profile", "প্রোফাইল সিঙ্ক হচ্ছে"});
   return Hidden(pill);
@@ -107,8 +111,9 @@ LobbyView BuildLobbyView(Node& root) {
       .spin = spin,
       .spinReadyBadge = AddSpinReadyBadge(spin),
       .freeCoins = freeCoins,
-      .freeCoinAmount = AddLabel(AddTag(freeCoins, "tag", 160, theme::kGreenPill), "free_coin_amount",
-                                 At(0, 0, 152, 22), theme::kStrong.Sized(14)),
+      // A little to the right, to be as wide as its Bangla needs and still clear of the spin's tag.
+      .freeCoinAmount = AddLabel(AddTag(freeCoins, "tag", 14, 224, theme::kGreenPill), "free_coin_amount",
+                                 At(0, 0, 214, kTagHeight), kTagText),
       .ranking = AddMenuButton(menu, "ranking", "menu/ranking", &LangKeys::RANKING),
       .friends = AddMenuButton(menu, "friends", "menu/friends", &LangKeys::FRIENDS),
       .privateTable = AddMenuButton(menu, "private_table", "menu/private_table", {"Private Table", "প্রাইভেট টেবিল"}),

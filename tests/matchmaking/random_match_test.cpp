@@ -23,6 +23,17 @@ TEST_F(RandomMatchTest, AFirstMatchIsMadeUpWithTheOpponentsThatTheTableWillSeat)
   EXPECT_FALSE(Rooms().IsConnected());
 }
 
+TEST_F(RandomMatchTest, TheStakesAreInThePileBeforeTheTableOpens) {
+  Prepare();
+  driver->SetXp(0);
+  Search();
+  Await(20, [this] { return !TextsOf("status").empty() && TextsOf("status")[0] == "Table full. Get ready!"; });
+  Await(3, [] { return SceneLoader::Instance()->GetCurrentSceneName() == scene::kHazariOffline; });
+  const Node* search = GetStage().scenes.Find(scene::kMatchMaking);
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->Find("flying_coin"), nullptr);
+}
+
 TEST_F(RandomMatchTest, MaintenanceGivesTheMadeUpMatch) {
   CloseForMaintenance();
   Prepare();

@@ -25,8 +25,9 @@ void AddVersusLabels(Node& table) {
   }
 }
 
+// All at once, so that the last coin is in before the table opens, 2 s after it fills.
 Tween CollectStakes(const SearchView& view, Node& pile) {
-  CoinFlight flight{.target = pile.CanvasPosition(), .count = 36};
+  CoinFlight flight{.target = pile.CanvasPosition(), .count = 36, .spawnDelay = 0};
   for (const SeatCard* card : view.cards) flight.sources.push_back(card->nameText.CanvasPosition());
   FlyCoins(view.table, std::move(flight));
   PlaySound("animated_coin");

@@ -37,7 +37,9 @@ void PreviewOwnLook(const PreviewView& view) {
   ShowOwnAvatar(view.portrait.picture);
   ShowFrame(view.portrait.frame, PlayfabConstants::Instance()->FrameIndex());
   SetCaption(view.PreviewItemText, {"Your Look", "আপনার সাজ"});
-  SetCaption(view.PreviewItemQuantityText, Caption());
+  // A name is shown as it was typed, in either language.
+  StopFollowingLanguage(view.PreviewItemQuantityText);
+  view.PreviewItemQuantityText.SetText(PlayfabConstants::Instance()->PlayerName());
   SetCaption(view.PreviewItemValidityText, Caption());
   SetCaption(view.PreviewItemPriceText, {"Pick an item to try it on.", "পরে দেখতে একটি বেছে নিন।"});
   view.PreviewBuyBtn.SetActive(false);
