@@ -83,13 +83,14 @@ bool OverTable(Vec2 point, Vec2 tableSize) {
   return Length(Vec2(std::max(std::abs(point.x) - straight, 0.f), point.y)) <= radius;
 }
 
-// Points are read as the seat's that they rise beside: all the way up they keep nearer their winner than any other
-// seat, and over the table, clear of the corner buttons.
+// Points are read as the seat's that they rise beside: all the way up they keep nearer their winner, and the place
+// where its won leads go, than any other seat or its place, and over the table, clear of the corner buttons.
 TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
   SitDown(GameType::HAZARI);
   driver->Until(5, "card:back");
   const Vec2 tableSize = driver->Get("table").Size();
   const auto seatAt = [&](int seat) { return driver->Get("seat_" + std::to_string(seat)).CanvasPosition(); };
+  const auto pileAt = [](int seat) { return kHandPlaces.at(seat).takeAway; };
   for (int winner = 0; winner < kSeatCount; ++winner) {
     HazariMpUiManager::Instance()->ShowPlayerPerLeadWinningScoreAnim(winner, 90);
     for (int step = 0; step < 5; ++step) {
@@ -98,6 +99,7 @@ TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
       for (int seat = 0; seat < kSeatCount; ++seat) {
         if (seat == winner) continue;
         EXPECT_LT(Distance(at, seatAt(winner)), Distance(at, seatAt(seat))) << winner << " beside " << seat;
+        EXPECT_LT(Distance(at, pileAt(winner)), Distance(at, pileAt(seat))) << winner << " beside the pile of " << seat;
       }
       driver->Wait(0.22);
     }
