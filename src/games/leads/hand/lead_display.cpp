@@ -121,17 +121,13 @@ Routine LeadDisplay::FadeComboInAndOut(float fadeInSeconds) {
 }
 
 void LeadDisplay::PlayerPerHandWinnngScore(int seat, int score) {
-  FloatPoints(seat, score, kPointsRise, kPointsRiseSeconds, kPointsDelay);
+  FloatPointsFrom(kPointsRest.at(seat), score, kPointsRise, kPointsRiseSeconds, kPointsDelay);
   points.SetScale(0);
   ScaleTo(points, 1, kPointsPopSeconds).Ease(ease::OutBack);
 }
 
 void LeadDisplay::PlayerPerHandWinningAmountTextAnim(Vec2 rest, int score, float seconds) {
   FloatPointsFrom(rest, score, kPointsRise, seconds, 0);
-}
-
-void LeadDisplay::FloatPoints(int seat, int score, float rise, float seconds, float delay) {
-  FloatPointsFrom(kPointsRest.at(seat), score, rise, seconds, delay);
 }
 
 void LeadDisplay::FloatPointsFrom(Vec2 rest, int score, float rise, float seconds, float delay) {

@@ -27,8 +27,8 @@ class LeadDisplay : public Node {
   void ShowComboName(int seat, std::string_view winningComboName);
   // The points float up beside the seat.
   void PlayerPerHandWinnngScore(int seat, int score);
-  // The same without the pop and the pause. A negative rise sinks.
-  void FloatPoints(int seat, int score, float rise, float seconds, float delay = 0);
+  // The same from `rest`, without the pop, for a table that keeps its points elsewhere. A negative rise sinks.
+  void FloatPointsFrom(Vec2 rest, int score, float rise, float seconds, float delay = 0);
 
   // The classic tables' forms: a silent arrow that nobody reacts to, and words and digits in the player's language.
   void TurnPointer(int seat, float growSeconds);
@@ -40,7 +40,6 @@ class LeadDisplay : public Node {
   Tween GrowIndicator(int seat, float scale, float delay, float seconds);
   Routine PointAt(int seat);
   void NameCombo(int seat, std::string_view name, float fadeInSeconds);
-  void FloatPointsFrom(Vec2 rest, int score, float rise, float seconds, float delay);
   Routine FadeComboInAndOut(float fadeInSeconds);
 
   Plate& glow;

@@ -1,5 +1,7 @@
 #include "games/leads/hand/seat_widgets.hpp"
 
+#include <cmath>
+
 #include "services/language/caption.hpp"
 
 namespace orlimar::leads {
@@ -8,9 +10,12 @@ namespace {
 constexpr float kShinePause = 0.7f;
 constexpr Color kHalfTimeColor = Rgb(0xffd23f);
 
-// The mute button mirrors the gift button, and the seconds take the place of the dealer mark.
+// The mute button mirrors the gift button, a little further out, where the timer's ring leaves its mark whole. The
+// seconds take the place of the dealer mark.
+constexpr float kMuteShift = 5;
 Placement MutePlace(const SeatView& seat) {
-  return At(seat.giftButton.Position() * Vec2(-1, 1), seat.giftButton.Size());
+  const Vec2 gift = seat.giftButton.Position();
+  return At({-gift.x - std::copysign(kMuteShift, gift.x), gift.y}, seat.giftButton.Size());
 }
 Placement SecondsPlace(const SeatView& seat) { return At(seat.dealerMark.Position() * Vec2(1.6f, 0.9f), {54, 26}); }
 

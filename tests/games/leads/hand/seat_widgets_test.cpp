@@ -22,5 +22,17 @@ TEST_F(SeatWidgetsTest, TheBadgePopsOnlyWhenItsWordsChangeAndSpeaksThePlayersLan
   EXPECT_LT(badge.Scale().x, 1);
 }
 
+// The timer's ring is drawn over the buttons that flank the portrait. On either side of it, the mute mark lies outside.
+TEST_F(SeatWidgetsTest, TheMuteMarkLiesOutsideTheTimersRing) {
+  Node& root = StartScratch();
+  for (const BadgeSide side : {BadgeSide::kLeft, BadgeSide::kRight}) {
+    SeatView& seat = AddSeat(root, side == BadgeSide::kLeft ? "left" : "right", {0, 0}, side);
+    const Image& mark = AddSeatWidgets(seat).muteButton.icon;
+    const Rect box = Rect::Around(mark.CanvasPosition() - seat.CanvasPosition(), mark.Size());
+    const Vec2 nearest{std::clamp(0.f, box.min.x, box.max.x), std::clamp(0.f, box.min.y, box.max.y)};
+    EXPECT_GT(Length(nearest), seat.ring.Size().x / 2) << (side == BadgeSide::kLeft ? "left" : "right");
+  }
+}
+
 }  // namespace
 }  // namespace orlimar::leads

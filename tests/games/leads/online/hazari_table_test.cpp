@@ -76,6 +76,38 @@ TEST_F(OnlineHazariTest, EscapeClosesThePrizesBeforeItAsksToLeave) {
   EXPECT_FALSE(driver->Shows("Go Back To Lobby"));
 }
 
+// The table's rim is a stadium: a rectangle with a half circle at each end.
+bool OverTable(Vec2 point, Vec2 tableSize) {
+  const float radius = tableSize.y / 2;
+  const float straight = tableSize.x / 2 - radius;
+  return Length(Vec2(std::max(std::abs(point.x) - straight, 0.f), point.y)) <= radius;
+}
+
+// Points are read as the seat's that they rise beside: all the way up they keep nearer their winner, and the place
+// where its won leads go, than any other seat or its place, and over the table, clear of the corner buttons.
+TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
+  SitDown(GameType::HAZARI);
+  driver->Until(5, "card:back");
+  const Vec2 tableSize = driver->Get("table").Size();
+  const auto seatAt = [&](int seat) { return driver->Get("seat_" + std::to_string(seat)).CanvasPosition(); };
+  const auto pileAt = [](int seat) { return kHandPlaces.at(seat).takeAway; };
+  for (int winner = 0; winner < kSeatCount; ++winner) {
+    HazariMpUiManager::Instance()->ShowPlayerPerLeadWinningScoreAnim(winner, 90);
+    for (int step = 0; step < 5; ++step) {
+      const Vec2 at = driver->Get("winning_points").CanvasPosition();
+      EXPECT_TRUE(OverTable(at, tableSize)) << "seat " << winner << " at " << at.x << ", " << at.y;
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (seat == winner) continue;
+        EXPECT_LT(Distance(at, seatAt(winner)), Distance(at, seatAt(seat))) << winner << " beside " << seat;
+        EXPECT_LT(Distance(at, pileAt(winner)), Distance(at, pileAt(seat))) << winner << " beside the pile of " << seat;
+      }
+      driver->Wait(0.22);
+    }
+    driver->Wait(0.2);
+    EXPECT_FALSE(driver->Shows("winning_points"));
+  }
+}
+
 struct Finish {
   PerSeat<int> totalsBySeat;
   int place;

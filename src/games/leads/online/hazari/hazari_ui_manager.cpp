@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kTopSeat = 2;
 constexpr float kPointsRise = 150;
+// A lead's points rise this far: so that they stay over the table and nearer their seat than any other, the player's
+// rise beside its plates, a side seat's over its stack to where the other tables' end, and the top seat's sink below
+// its name.
+constexpr PerSeat<Vec2> kPointsStart{{{-320, -170}, {370, 70}, {0, 135}, {-370, 70}}};
 constexpr float kPointsSeconds = 1;
 constexpr float kDealerMoveSeconds = 1;
 
@@ -46,7 +50,8 @@ void HazariMpUiManager::SetPlayerScore(int playerIndex, int score) {
 }
 
 void HazariMpUiManager::ShowPlayerPerLeadWinningScoreAnim(int playerIndex, int score) {
-  table.display.FloatPoints(playerIndex, score, playerIndex == kTopSeat ? -kPointsRise : kPointsRise, kPointsSeconds);
+  const float rise = playerIndex == kTopSeat ? -kPointsRise : kPointsRise;
+  table.display.FloatPointsFrom(kPointsStart.at(playerIndex), score, rise, kPointsSeconds);
 }
 
 void HazariMpUiManager::ShowFinalLeaderboard(const PerSeat<int>& scoreForUi, const std::vector<int>& ranking) {
