@@ -65,10 +65,7 @@ void PokerPlayerVisual::EndTurn() {
   AvatarHighlight(1);
 }
 
-void PokerPlayerVisual::AvatarHighlight(float scale) {
-  Tween::KillAll(view.seat.portrait);
-  ScaleTo(view.seat.portrait, scale, kHighlightSeconds);
-}
+void PokerPlayerVisual::AvatarHighlight(float scale) { view.marks.ScalePicture(scale, kHighlightSeconds); }
 
 void PokerPlayerVisual::ShowAction(PlayerActions action) {
   Badge& turnDetails = view.seat.badge;

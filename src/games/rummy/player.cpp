@@ -33,8 +33,7 @@ void IndianRummyPlayer::Hold(CardView& card, CardHolder holder) {
 void IndianRummyPlayer::SetTurn(bool value) {
   isTurn = value;
   marks.SetIndicator(value);
-  Tween::KillAll(seat.portrait);
-  ScaleTo(seat.portrait, value ? kTurnScale : 1, kTurnScaleSeconds);
+  marks.ScalePicture(value ? kTurnScale : 1, kTurnScaleSeconds);
 }
 
 void IndianRummyPlayer::CheckCard() {

@@ -12,7 +12,7 @@ namespace orlimar::rummy {
 // Built hidden, for the seats that take part to show.
 struct SeatPlace {
   SeatView* seat;
-  // Its turn border.
+  // Its turn border and the size of its picture.
   AvatarLoader* marks;
   // The parent of the seat's cards.
   Node* hand;

@@ -29,6 +29,12 @@ void AvatarLoader::StartLoad(std::function<void()> endCallback) {
   loader.Run(kTurnSeconds, std::move(endCallback), ease::OutQuad);
 }
 
+void AvatarLoader::ScalePicture(float scale, float seconds) {
+  resizing.Kill();
+  if (seconds <= 0) return seat.portrait.SetScale(scale);
+  resizing = ScaleTo(seat.portrait, scale, seconds);
+}
+
 void AvatarLoader::ShowDealer(bool state) { ShowWithPop(Dealer, state); }
 
 void AvatarLoader::ShowTopScorerIndication(bool state, bool isOnRight) {

@@ -4,7 +4,8 @@
 
 namespace orlimar {
 
-// The marks on a seat: its turn ring, a bright border, a glow, the dealer's button and the top scorer's star.
+// The marks on a seat: its turn ring, a bright border, a glow, the size of its picture, the dealer's button and the
+// top scorer's star.
 class AvatarLoader : public Component {
  public:
   static constexpr float kTurnSeconds = 15;
@@ -16,6 +17,8 @@ class AvatarLoader : public Component {
   void StopLoad() { loader.Stop(); }
 
   void SetIndicator(bool state) { Border2.SetActive(state); }
+  // Takes over from a change of size that is still running.
+  void ScalePicture(float scale, float seconds);
   void ShowGlow(bool state) { seat.SetGlowing(state); }
   void ShowDealer(bool state);
   // `isOnRight` is about the seat: the star goes to the side that faces the table's centre.
@@ -26,6 +29,9 @@ class AvatarLoader : public Component {
   Plate& Border2;
   Image& Dealer;
   Image& StarImage;
+
+ private:
+  Tween resizing;
 };
 
 // Holds a table's picture of its dealer.

@@ -32,12 +32,6 @@ void TeenPattieAvatarLoader::ShowPacked(bool state) {
   seat.SetDimmed(state);
 }
 
-void TeenPattieAvatarLoader::ScalePicture(float scale, float seconds) {
-  resizing.Kill();
-  if (seconds <= 0) return seat.portrait.SetScale(scale);
-  resizing = ScaleTo(seat.portrait, scale, seconds);
-}
-
 TeenPattieAvatarUI::TeenPattieAvatarUI(Node& node, SeatView& seat) : AvatarUI(node, seat) {
   seat.ShowAmountLine(false);
   seat.giftButton.OnClick(*this, [this] { OnTapGiftBtn(); });

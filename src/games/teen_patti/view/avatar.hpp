@@ -16,12 +16,9 @@ class TeenPattieAvatarLoader : public AvatarLoader {
   void SideShowGlow(bool state) { seat.SetGlowing(state, theme::kBlue); }
   void WinParticleState(bool state);
   void ShowPacked(bool state);
-  // Takes over from a change of size that is still running.
-  void ScalePicture(float scale, float seconds);
 
  private:
   Node& Packed;
-  Tween resizing;
 };
 
 // A seat's name plate, badge, dealer icon and gift button.
