@@ -1,7 +1,5 @@
 #include "games/rummy/final_score_board.hpp"
 
-#include <algorithm>
-
 #include "services/language/caption.hpp"
 
 namespace orlimar::rummy {
@@ -14,10 +12,6 @@ constexpr float kLabelTextSize = 26;
 constexpr float kLabelY = -35;
 // A label shifts itself for an even group by what suits the hand's wider pitch.
 constexpr float kEvenLabelShift = FromWorld(0.2f);
-
-// Rows begin where a hand of 13 cards in five groups does, so that they line up; a row of more groups begins further
-// left.
-constexpr float kRowStart = -FromWorld(12 * kScoreboardRow.pitch + 5 * kScoreboardRow.centring) / 2;
 
 constexpr Placement FromLeft(float x, float width, float height) { return At(x, 0, width, height).From(anchor::kLeft); }
 
@@ -50,12 +44,7 @@ void IndianRummyFinalScoreBoard::ShowScore(const IndianRummyPlayer& player) {
 
 void IndianRummyFinalScoreBoard::ScoreBoardCardPosition(const IndianRummyPlayer& player) {
   const Groups& groups = player.AllCards();
-  CardPlaces places = PlaceCards(groups, kScoreboardRow);
-  const auto first = std::ranges::find_if(places, [](const std::vector<float>& row) { return !row.empty(); });
-  const float shift = first == places.end() ? 0 : std::min(0.f, kRowStart - first->front());
-  for (std::vector<float>& row : places) {
-    for (float& x : row) x += shift;
-  }
+  const CardPlaces places = PlaceCards(groups, kScoreboardRow);
   for (std::size_t group = 0; group < groups.size(); ++group) {
     const int count = static_cast<int>(groups[group].size());
     for (int i = 0; i < count; ++i) {
