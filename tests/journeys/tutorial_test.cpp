@@ -5,6 +5,13 @@
 namespace orlimar {
 namespace {
 
+bool Under(const Node& node, std::string_view above) {
+  for (const Node* up = &node; up; up = up->Parent()) {
+    if (up->Name().starts_with(above)) return true;
+  }
+  return false;
+}
+
 class Tutorial : public AppTest {
  protected:
   void SetUp() override {
@@ -76,6 +83,37 @@ TEST_F(Tutorial, SortDoesNotReopenASpentStep) {
   EXPECT_TRUE(driver->Shows("drag a card"));
   driver->Tap("skip");
   driver->Tap("play");
+}
+
+// Once the three are taken the hand points at Group: neither it nor the lifted cards hide a card's corner or a label.
+TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
+  driver->TapWhenReady(15, "sort");
+  driver->Until(3, "Tap the king");
+  const Vec2 king = driver->Get("card:KD").CanvasPosition();
+  driver->Tap(king);
+  driver->Tap(king);
+  driver->TapWhenReady(1, "card:QD");
+  driver->TapWhenReady(1, "card:JD");
+  driver->Wait(1);
+
+  std::optional<Rect> finger;
+  std::vector<Rect> corners, labels, taken;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    const Rect bounds = shown.Bounds();
+    if (shown.node->Name() == "finger") finger = bounds;
+    if (Under(*shown.node, "combo_")) labels.push_back(bounds);
+    if (dynamic_cast<const CardVisual*>(shown.node) && Under(*shown.node, "group_teaching")) {
+      taken.push_back(bounds);
+      corners.push_back({{bounds.min.x, bounds.max.y - 60}, {bounds.min.x + 40, bounds.max.y}});
+    }
+  }
+  ASSERT_TRUE(finger);
+  EXPECT_EQ(taken.size(), 3u);
+  EXPECT_GE(labels.size(), 4u);
+  for (const Rect& corner : corners) EXPECT_TRUE(finger->Intersection(corner).IsEmpty());
+  for (const Rect& card : taken) {
+    for (const Rect& label : labels) EXPECT_TRUE(card.Intersection(label).IsEmpty());
+  }
 }
 
 }  // namespace

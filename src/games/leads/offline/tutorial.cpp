@@ -21,8 +21,12 @@ constexpr float kPulseSeconds = 0.15f;
 constexpr float kToButtonSeconds = 0.75f;
 constexpr float kToFirstCardSeconds = 1;
 constexpr float kToNextCardSeconds = 0.5f;
-constexpr Vec2 kFromButton{0, -30};
+// The hand hangs down onto a button from the empty felt above it: below, it would cover the raised cards' corners.
+constexpr Vec2 kAboveButton{0, 38};
+constexpr float kHangingDown = 180;
 constexpr Vec2 kFromCard{-15, -10};
+// A taken card rises clear of its group's label, which the hand's row puts below the light.
+constexpr float kClearOfLabel = 10;
 
 // The demonstration moves the king of spades to the last group, which leaves a run behind.
 constexpr int kDragFrom = 6;
@@ -106,7 +110,7 @@ Routine HazariOfflineTutorialManager::GroupStart() {
     card.SetActive(true);
     PointAt(card.Position() + kFromCard, index == 0 ? kToFirstCardSeconds : kToNextCardSeconds);
     co_await WaitFor(card.OnPointerClickEvent);
-    card.SetPosition({card.Position().x, table.playerHand.hand.style.raisedY});
+    card.SetPosition({card.Position().x, table.playerHand.hand.style.raisedY + kClearOfLabel});
     table.playerHand.OnClickCard(kDemonstration[index].place);
   }
 
@@ -190,14 +194,16 @@ void HazariOfflineTutorialManager::ClearStep() {
   table.playerHand.buttons.bar.SetSortingOrder(std::nullopt);
 }
 
-void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds) {
+void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds, float degrees) {
+  // A hand that comes into sight already faces its way; one in sight turns as it goes.
+  if (!view.hand.IsActive()) view.hand.SetRotation(degrees);
   view.hand.SetActive(true);
   pointing.Kill();
-  pointing = MoveTo(view.hand, position, seconds);
+  pointing = Sequence(view.hand).Join(MoveTo(view.hand, position, seconds)).Join(RotateTo(view.hand, degrees, seconds));
 }
 
 void HazariOfflineTutorialManager::PointAt(const Button& button) {
-  PointAt(button.Position() + kFromButton, kToButtonSeconds);
+  PointAt(button.Position() + kAboveButton, kToButtonSeconds, kHangingDown);
 }
 
 Tween HazariOfflineTutorialManager::DemonstrateDrag() {
