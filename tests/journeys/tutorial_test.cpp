@@ -116,5 +116,36 @@ TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
   }
 }
 
+// The later deals' pop-ups lie between the side seats' stacks, and the board that ends the match below the top seat.
+TEST_F(Tutorial, ThePopUpsAndTheBoardLeaveTheSeatsInSight) {
+  const auto boundsOf = [this](std::string_view name, std::string_view under) {
+    std::vector<Rect> found;
+    for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+      if (shown.node->Name().starts_with(name) && Under(*shown.node, under)) found.push_back(shown.Bounds());
+    }
+    return found;
+  };
+  driver->TapWhenReady(5, "skip");
+  driver->TapWhenReady(15, "play");
+  driver->Until(35, "Now try yourself");
+  driver->TapWhenReady(5, "play");
+  driver->Until(35, "A thousand points will win the game");
+  driver->Wait(0.85);
+  const std::vector<Rect> popUp = boundsOf("pop_up", "pop_up");
+  const std::vector<Rect> stacks = boundsOf("card", "hand_");
+  ASSERT_EQ(popUp.size(), 2u);
+  ASSERT_GE(stacks.size(), 30u);
+  for (const Rect& card : stacks) EXPECT_TRUE(popUp[0].Intersection(card).IsEmpty());
+
+  const auto playable = [this] { return driver->CanTap("play") || driver->Shows("scoreboard"); };
+  while (driver->WaitUntil(40, playable) && !driver->Shows("scoreboard")) driver->Tap("play");
+  driver->Wait(1.2);
+  const std::vector<Rect> board = boundsOf("trophy", "scoreboard");
+  const std::vector<Rect> topSeat = boundsOf("", "seat_2");
+  ASSERT_EQ(board.size(), 1u);
+  ASSERT_GE(topSeat.size(), 4u);
+  for (const Rect& part : topSeat) EXPECT_TRUE(board[0].Intersection(part).IsEmpty());
+}
+
 }  // namespace
 }  // namespace orlimar

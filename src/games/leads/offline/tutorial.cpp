@@ -39,6 +39,8 @@ constexpr float kPraiseDelay = 0.55f;
 constexpr float kPopUpInSeconds = 0.75f;
 constexpr float kPopUpOutSeconds = 0.5f;
 constexpr Vec2 kPopUpPadding{90, 40};
+// So that the pop-up stays between the side seats' stacks, a longer text shrinks.
+constexpr float kPopUpTextWidth = 560;
 constexpr float kAnnouncementDelay = 3.5f;
 constexpr float kAnnouncementY = 63;
 constexpr float kAnnouncementSeconds = 2.5f;
@@ -239,7 +241,10 @@ void HazariOfflineTutorialManager::PlayCardParticle() {
 void HazariOfflineTutorialManager::ShowPopUp(Caption text, float y, float shownSeconds) {
   Plate& popUp = view.popUp;
   SetCaption(view.popUpText, std::move(text));
-  popUp.SetSize(view.popUpText.NaturalSize() + kPopUpPadding);
+  view.popUpText.SetSize({0, 0});
+  const Vec2 natural = view.popUpText.NaturalSize();
+  view.popUpText.SetSize({std::min(natural.x, kPopUpTextWidth), natural.y});
+  popUp.SetSize(view.popUpText.Size() + kPopUpPadding);
   popUp.SetActive(true);
   popping.Kill();
   popping = Sequence(popUp)
