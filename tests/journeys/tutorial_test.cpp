@@ -89,6 +89,16 @@ TEST_F(Tutorial, SortDoesNotReopenASpentStep) {
 TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
   driver->TapWhenReady(15, "sort");
   driver->Until(3, "Tap the king");
+  driver->Wait(1);
+  // The lesson's copies of the three lie where the hand's cards do, and so under the labels.
+  std::vector<Rect> shownLabels;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    if (Under(*shown.node, "combo_")) shownLabels.push_back(shown.Bounds());
+    if (dynamic_cast<const CardVisual*>(shown.node) && Under(*shown.node, "group_teaching")) {
+      for (const Rect& label : shownLabels) EXPECT_TRUE(shown.Bounds().Intersection(label).IsEmpty());
+    }
+  }
+  EXPECT_GE(shownLabels.size(), 4u);
   const Vec2 king = driver->Get("card:KD").CanvasPosition();
   driver->Tap(king);
   driver->Tap(king);

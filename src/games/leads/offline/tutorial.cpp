@@ -15,6 +15,8 @@ constexpr float kPauseAfterGroup = 2;
 constexpr float kDimming = 0.59f;
 constexpr float kDimSeconds = 1;
 constexpr int kOverDimmer = 1;
+// The hand's group labels, over the lesson's bright copies of its cards as they are over the cards themselves.
+constexpr int kOverLesson = 3;
 
 constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.15f;
@@ -106,6 +108,7 @@ Routine HazariOfflineTutorialManager::GroupStart() {
   Instruct({"Three in a row of one suit make a Color-Run.\nTap the king, the queen and the jack.",
             "এক রঙের পরপর তিনটি তাসে হয় কালার রান।\nসাহেব, বিবি ও গোলাম চাপুন।"});
   view.groupTeaching.SetActive(true);
+  LiftLabels(true);
   for (int index = 0; index < kGroupSize; ++index) {
     CardVisual& card = *view.firstGroupCards[index];
     view.cloneCards[index]->SetActive(false);
@@ -194,6 +197,14 @@ void HazariOfflineTutorialManager::ClearStep() {
   }
   table.playerHand.node.SetSortingOrder(std::nullopt);
   table.playerHand.buttons.bar.SetSortingOrder(std::nullopt);
+  LiftLabels(false);
+}
+
+void HazariOfflineTutorialManager::LiftLabels(bool lifted) {
+  for (int group = 0; group < kHazari.LeadCount(); ++group) {
+    Node* label = table.playerHand.node.Find("combo_" + std::to_string(group));
+    if (label) label->SetSortingOrder(lifted ? std::optional(kOverLesson) : std::nullopt);
+  }
 }
 
 void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds, float degrees) {

@@ -32,6 +32,7 @@ class HazariOfflineTutorialManager : public Component {
   Routine FadeDimmerIn();
   void Instruct(Caption instruction);
   void ClearStep();
+  void LiftLabels(bool lifted);
   void PointAt(Vec2 position, float seconds, float degrees = 0);
   void PointAt(const Button& button);
   Tween DemonstrateDrag();
