@@ -8,13 +8,14 @@
 namespace orlimar {
 namespace {
 
-// The felt between the four seats' badges and above the player's hand, so that the panel covers no part of a seat.
-constexpr Vec2 kPanelSize{720, 356};
-constexpr float kPanelY = -17;
+// The felt between the four seats' badges, below the pot and above the player's hand, so that the panel covers no part
+// of a seat.
+constexpr Vec2 kPanelSize{720, 340};
+constexpr float kPanelY = -24;
 constexpr Vec2 kTileSize{106, 168};
 constexpr float kTilePitch = 114;
 constexpr Vec2 kTabSize{190, 48};
-constexpr Vec2 kRightTab{103, 66};
+constexpr Vec2 kRightTab{103, 62};
 constexpr ButtonStyle kTile{theme::kRow, theme::kStrong};
 constexpr float kChosenTabRim = 5;
 

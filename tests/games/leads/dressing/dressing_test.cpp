@@ -192,7 +192,8 @@ TEST_F(Dressing, AGiftIsPaidFromTheWalletAsItIsNow) {
   EXPECT_TRUE(driver->Shows("Not enough balance"));
 }
 
-// The panel lies on the felt between the seats, so that it reads as one panel over the table and cuts nothing of them.
+// The panel lies on the felt between the seats and below the pot, so that it reads as one panel over the table and cuts
+// nothing of them.
 TEST_F(Dressing, TheGiftPanelLeavesEverySeatWhole) {
   for (const GameType game : {GameType::HAZARI, GameType::NINE_CARD}) {
     SitDown(game);
@@ -206,7 +207,7 @@ TEST_F(Dressing, TheGiftPanelLeavesEverySeatWhole) {
       if (shown.node == &panel) edge = shown.Bounds();
       for (const Node* up = shown.node; up; up = up->Parent()) {
         const std::string& name = up->Name();
-        if (name.size() == 6 && name.starts_with("seat_"))
+        if ((name.size() == 6 && name.starts_with("seat_")) || (name == "fee_pot" && up != shown.node))
           seatParts.emplace_back(name + "/" + shown.node->Name(), shown.Bounds());
       }
     }
