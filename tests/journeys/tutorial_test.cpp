@@ -5,6 +5,13 @@
 namespace orlimar {
 namespace {
 
+bool Under(const Node& node, std::string_view above) {
+  for (const Node* up = &node; up; up = up->Parent()) {
+    if (up->Name().starts_with(above)) return true;
+  }
+  return false;
+}
+
 class Tutorial : public AppTest {
  protected:
   void SetUp() override {
@@ -76,6 +83,78 @@ TEST_F(Tutorial, SortDoesNotReopenASpentStep) {
   EXPECT_TRUE(driver->Shows("drag a card"));
   driver->Tap("skip");
   driver->Tap("play");
+}
+
+// Once the three are taken the hand points at Group: neither it nor the lifted cards hide a card's corner or a label.
+TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
+  driver->TapWhenReady(15, "sort");
+  driver->Until(3, "Tap the king");
+  driver->Wait(1);
+  // The lesson's copies of the three lie where the hand's cards do, and so under the labels.
+  std::vector<Rect> shownLabels;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    if (Under(*shown.node, "combo_")) shownLabels.push_back(shown.Bounds());
+    if (dynamic_cast<const CardVisual*>(shown.node) && Under(*shown.node, "group_teaching")) {
+      for (const Rect& label : shownLabels) EXPECT_TRUE(shown.Bounds().Intersection(label).IsEmpty());
+    }
+  }
+  EXPECT_GE(shownLabels.size(), 4u);
+  const Vec2 king = driver->Get("card:KD").CanvasPosition();
+  driver->Tap(king);
+  driver->Tap(king);
+  driver->TapWhenReady(1, "card:QD");
+  driver->TapWhenReady(1, "card:JD");
+  driver->Wait(1);
+
+  std::optional<Rect> finger;
+  std::vector<Rect> corners, labels, taken;
+  for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+    const Rect bounds = shown.Bounds();
+    if (shown.node->Name() == "finger") finger = bounds;
+    if (Under(*shown.node, "combo_")) labels.push_back(bounds);
+    if (dynamic_cast<const CardVisual*>(shown.node) && Under(*shown.node, "group_teaching")) {
+      taken.push_back(bounds);
+      corners.push_back({{bounds.min.x, bounds.max.y - 60}, {bounds.min.x + 40, bounds.max.y}});
+    }
+  }
+  ASSERT_TRUE(finger);
+  EXPECT_EQ(taken.size(), 3u);
+  EXPECT_GE(labels.size(), 4u);
+  for (const Rect& corner : corners) EXPECT_TRUE(finger->Intersection(corner).IsEmpty());
+  for (const Rect& card : taken) {
+    for (const Rect& label : labels) EXPECT_TRUE(card.Intersection(label).IsEmpty());
+  }
+}
+
+// The later deals' pop-ups lie between the side seats' stacks, and the board that ends the match below the top seat.
+TEST_F(Tutorial, ThePopUpsAndTheBoardLeaveTheSeatsInSight) {
+  const auto boundsOf = [this](std::string_view name, std::string_view under) {
+    std::vector<Rect> found;
+    for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+      if (shown.node->Name().starts_with(name) && Under(*shown.node, under)) found.push_back(shown.Bounds());
+    }
+    return found;
+  };
+  driver->TapWhenReady(5, "skip");
+  driver->TapWhenReady(15, "play");
+  driver->Until(35, "Now try yourself");
+  driver->TapWhenReady(5, "play");
+  driver->Until(35, "A thousand points will win the game");
+  driver->Wait(0.85);
+  const std::vector<Rect> popUp = boundsOf("pop_up", "pop_up");
+  const std::vector<Rect> stacks = boundsOf("card", "hand_");
+  ASSERT_EQ(popUp.size(), 2u);
+  ASSERT_GE(stacks.size(), 30u);
+  for (const Rect& card : stacks) EXPECT_TRUE(popUp[0].Intersection(card).IsEmpty());
+
+  const auto playable = [this] { return driver->CanTap("play") || driver->Shows("scoreboard"); };
+  while (driver->WaitUntil(40, playable) && !driver->Shows("scoreboard")) driver->Tap("play");
+  driver->Wait(1.2);
+  const std::vector<Rect> board = boundsOf("trophy", "scoreboard");
+  const std::vector<Rect> topSeat = boundsOf("", "seat_2");
+  ASSERT_EQ(board.size(), 1u);
+  ASSERT_GE(topSeat.size(), 4u);
+  for (const Rect& part : topSeat) EXPECT_TRUE(board[0].Intersection(part).IsEmpty());
 }
 
 }  // namespace

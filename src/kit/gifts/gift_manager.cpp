@@ -21,7 +21,7 @@ constexpr float kDimmerOpacity = 0.5f;
 
 GiftManager::GiftManager(Node& node, GiftSeats seats)
     : Singleton(node), flights(node.AddComponent<GiftFlights>(std::move(seats))), view(BuildGiftPanel(node)) {
-  view.dialog.panel.SetPosition({kHiddenX, 0});
+  view.dialog.panel.SetPosition({kHiddenX, view.dialog.panel.Position().y});
   view.dialog.dimmer.SetOpacity(0);
   view.dialog.dimmer.Events().clicked.Connect(*this, [this](const Pointer&) { HideGiftPanel(); });
   AddPopularGiftBtnListeners({});

@@ -8,19 +8,22 @@
 namespace orlimar {
 namespace {
 
-constexpr Vec2 kPanelSize{880, 370};
-constexpr Vec2 kTileSize{126, 168};
-constexpr float kTilePitch = 138;
+// The felt between the four seats' badges, below the pot and above the player's hand, so that the panel covers no part
+// of a seat.
+constexpr Vec2 kPanelSize{720, 340};
+constexpr float kPanelY = -24;
+constexpr Vec2 kTileSize{106, 168};
+constexpr float kTilePitch = 114;
 constexpr Vec2 kTabSize{190, 48};
-constexpr Vec2 kRightTab{103, 66};
+constexpr Vec2 kRightTab{103, 62};
 constexpr ButtonStyle kTile{theme::kRow, theme::kStrong};
 constexpr float kChosenTabRim = 5;
 
 GiftButton AddTile(Node& page, int gift, float x) {
   const GiftKind& kind = kGifts[gift];
-  Button& tile = AddButton(page, std::string("gift_") + kind.name, At({x, -70}, kTileSize), kTile);
-  AddImage(tile.face, "picture", At(0, 24, 100, 100), kind.art);
-  CoinPill& price = AddCoinPill(tile.face, "price", At(0, -56, 102, 34));
+  Button& tile = AddButton(page, std::string("gift_") + kind.name, At({x, -68}, kTileSize), kTile);
+  AddImage(tile.face, "picture", At(0, 24, 88, 88), kind.art);
+  CoinPill& price = AddCoinPill(tile.face, "price", At(0, -56, 94, 34));
   price.SetAmount(kind.price);
   return {tile, LocalDigits(price.text), gift};
 }
@@ -60,6 +63,7 @@ void GiftTabPanel::ShowPage(int shown) {
 
 GiftPanelView BuildGiftPanel(Node& parent) {
   Dialog& dialog = AddDialog(parent, "gift_panel", kPanelSize);
+  dialog.panel.SetPosition({0, kPanelY});
   dialog.dimmer.SetStyle(theme::Flat(theme::kDimmer.top.WithAlpha(1)));
   SetCaption(dialog.AddTitle(), {"Send a Gift", "উপহার পাঠান"});
 

@@ -10,6 +10,9 @@ constexpr Vec2 kPanelSize{580, 450};
 constexpr float kButtonsHeight = 78;
 constexpr Vec2 kPlace{0, -20};
 constexpr Vec2 kPlaceUnderTrophy{0, -62};
+// Without its buttons the board is short enough to sit low, with its trophy and a smaller burst clear of the top seat.
+constexpr Vec2 kPlaceWithoutButtons{0, -163};
+constexpr float kRaysWithoutButtons = 0.6f;
 constexpr PanelSlide kExit{.place = {0, 1000}, .seconds = 0.7f, .fadeSeconds = 0.6f};
 constexpr TextStyle kVerdict{.font = Font::kSlab, .size = 40, .color = theme::kInkOnGold};
 constexpr float kRaysTurnSeconds = 24;
@@ -56,7 +59,9 @@ void ResultBoard::HideButtons() {
 
 void ResultBoard::Show(float dimming, float fadeSeconds) {
   panel.SetBlocksTouches(true);
-  const Vec2 place = trophy.IsActive() ? kPlaceUnderTrophy : kPlace;
+  const bool hasButtons = homeButton.IsActive();
+  rays.SetScale(hasButtons ? 1 : kRaysWithoutButtons);
+  const Vec2 place = !hasButtons ? kPlaceWithoutButtons : trophy.IsActive() ? kPlaceUnderTrophy : kPlace;
   SlideIn(*this, {.place = place, .seconds = 1, .dimming = dimming, .fadeSeconds = fadeSeconds, .overshoots = true});
 }
 

@@ -20,9 +20,9 @@ inline constexpr Vec2 kLeadCentre{0, -5};
 // neither.
 inline constexpr PerSeat<HandPlaces> kHandPlaces{{
     {.playSpot = {0, -110}, .takeAway = {-300, -90}},
-    {.pivot = {385, 95}, .playSpot = {252, -5}, .takeAway = {250, 40}},
+    {.pivot = {385, 95}, .playSpot = {230, -5}, .takeAway = {250, 40}},
     {.pivot = {155, 178}, .playSpot = {0, 100}, .takeAway = {155, 50}},
-    {.pivot = {-385, 95}, .playSpot = {-252, -5}, .takeAway = {-250, 40}},
+    {.pivot = {-385, 95}, .playSpot = {-230, -5}, .takeAway = {-250, 40}},
 }};
 
 }  // namespace orlimar::leads

@@ -15,14 +15,20 @@ constexpr float kPauseAfterGroup = 2;
 constexpr float kDimming = 0.59f;
 constexpr float kDimSeconds = 1;
 constexpr int kOverDimmer = 1;
+// The hand's group labels, over the lesson's bright copies of its cards as they are over the cards themselves.
+constexpr int kOverLesson = 3;
 
 constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.15f;
 constexpr float kToButtonSeconds = 0.75f;
 constexpr float kToFirstCardSeconds = 1;
 constexpr float kToNextCardSeconds = 0.5f;
-constexpr Vec2 kFromButton{0, -30};
+// The hand hangs down onto a button from the empty felt above it: below, it would cover the raised cards' corners.
+constexpr Vec2 kAboveButton{0, 38};
+constexpr float kHangingDown = 180;
 constexpr Vec2 kFromCard{-15, -10};
+// A taken card rises clear of its group's label, which the hand's row puts below the light.
+constexpr float kClearOfLabel = 10;
 
 // The demonstration moves the king of spades to the last group, which leaves a run behind.
 constexpr int kDragFrom = 6;
@@ -35,6 +41,8 @@ constexpr float kPraiseDelay = 0.55f;
 constexpr float kPopUpInSeconds = 0.75f;
 constexpr float kPopUpOutSeconds = 0.5f;
 constexpr Vec2 kPopUpPadding{90, 40};
+// So that the pop-up stays between the side seats' stacks, a longer text shrinks.
+constexpr float kPopUpTextWidth = 560;
 constexpr float kAnnouncementDelay = 3.5f;
 constexpr float kAnnouncementY = 63;
 constexpr float kAnnouncementSeconds = 2.5f;
@@ -100,13 +108,14 @@ Routine HazariOfflineTutorialManager::GroupStart() {
   Instruct({"Three in a row of one suit make a Color-Run.\nTap the king, the queen and the jack.",
             "এক রঙের পরপর তিনটি তাসে হয় কালার রান।\nসাহেব, বিবি ও গোলাম চাপুন।"});
   view.groupTeaching.SetActive(true);
+  LiftLabels(true);
   for (int index = 0; index < kGroupSize; ++index) {
     CardVisual& card = *view.firstGroupCards[index];
     view.cloneCards[index]->SetActive(false);
     card.SetActive(true);
     PointAt(card.Position() + kFromCard, index == 0 ? kToFirstCardSeconds : kToNextCardSeconds);
     co_await WaitFor(card.OnPointerClickEvent);
-    card.SetPosition({card.Position().x, table.playerHand.hand.style.raisedY});
+    card.SetPosition({card.Position().x, table.playerHand.hand.style.raisedY + kClearOfLabel});
     table.playerHand.OnClickCard(kDemonstration[index].place);
   }
 
@@ -188,16 +197,26 @@ void HazariOfflineTutorialManager::ClearStep() {
   }
   table.playerHand.node.SetSortingOrder(std::nullopt);
   table.playerHand.buttons.bar.SetSortingOrder(std::nullopt);
+  LiftLabels(false);
 }
 
-void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds) {
+void HazariOfflineTutorialManager::LiftLabels(bool lifted) {
+  for (int group = 0; group < kHazari.LeadCount(); ++group) {
+    Node* label = table.playerHand.node.Find("combo_" + std::to_string(group));
+    if (label) label->SetSortingOrder(lifted ? std::optional(kOverLesson) : std::nullopt);
+  }
+}
+
+void HazariOfflineTutorialManager::PointAt(Vec2 position, float seconds, float degrees) {
+  // A hand that comes into sight already faces its way; one in sight turns as it goes.
+  if (!view.hand.IsActive()) view.hand.SetRotation(degrees);
   view.hand.SetActive(true);
   pointing.Kill();
-  pointing = MoveTo(view.hand, position, seconds);
+  pointing = Sequence(view.hand).Join(MoveTo(view.hand, position, seconds)).Join(RotateTo(view.hand, degrees, seconds));
 }
 
 void HazariOfflineTutorialManager::PointAt(const Button& button) {
-  PointAt(button.Position() + kFromButton, kToButtonSeconds);
+  PointAt(button.Position() + kAboveButton, kToButtonSeconds, kHangingDown);
 }
 
 Tween HazariOfflineTutorialManager::DemonstrateDrag() {
@@ -233,7 +252,10 @@ void HazariOfflineTutorialManager::PlayCardParticle() {
 void HazariOfflineTutorialManager::ShowPopUp(Caption text, float y, float shownSeconds) {
   Plate& popUp = view.popUp;
   SetCaption(view.popUpText, std::move(text));
-  popUp.SetSize(view.popUpText.NaturalSize() + kPopUpPadding);
+  view.popUpText.SetSize({0, 0});
+  const Vec2 natural = view.popUpText.NaturalSize();
+  view.popUpText.SetSize({std::min(natural.x, kPopUpTextWidth), natural.y});
+  popUp.SetSize(view.popUpText.Size() + kPopUpPadding);
   popUp.SetActive(true);
   popping.Kill();
   popping = Sequence(popUp)

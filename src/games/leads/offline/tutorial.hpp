@@ -32,7 +32,8 @@ class HazariOfflineTutorialManager : public Component {
   Routine FadeDimmerIn();
   void Instruct(Caption instruction);
   void ClearStep();
-  void PointAt(Vec2 position, float seconds);
+  void LiftLabels(bool lifted);
+  void PointAt(Vec2 position, float seconds, float degrees = 0);
   void PointAt(const Button& button);
   Tween DemonstrateDrag();
   Routine WaitFor(Signal<>& deed);

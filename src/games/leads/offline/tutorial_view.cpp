@@ -8,6 +8,8 @@ namespace orlimar::leads {
 namespace {
 
 constexpr int kOverlayOrder = 2;
+// Over the hand's group labels, which the grouping step lifts over the overlay.
+constexpr int kPointerOrder = 4;
 constexpr Card kDraggedCard{CardType::SPADE, kKing};
 
 Button& AddHighlight(Node& parent, const Button& real, const ButtonStyle& style, Caption text) {
@@ -96,6 +98,7 @@ TutorialView BuildTutorialView(const OfflineTable& table) {
                     .popUpText = AddLabel(popUp, "pop_up_text", {}, theme::kTitle.Sized(42)),
                     .cardParticle = table.root.AddChild<Particles>("praise", At(0, -220, 900, 40), Confetti())};
   popUp.SetSortingOrder(kOverlayOrder);
+  view.hand.SetSortingOrder(kPointerOrder);
   AddDemonstrationCards(view, table.playerHand.hand.style);
   return view;
 }

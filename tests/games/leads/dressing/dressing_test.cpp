@@ -192,5 +192,30 @@ TEST_F(Dressing, AGiftIsPaidFromTheWalletAsItIsNow) {
   EXPECT_TRUE(driver->Shows("Not enough balance"));
 }
 
+// The panel lies on the felt between the seats and below the pot, so that it reads as one panel over the table and cuts
+// nothing of them.
+TEST_F(Dressing, TheGiftPanelLeavesEverySeatWhole) {
+  for (const GameType game : {GameType::HAZARI, GameType::NINE_CARD}) {
+    SitDown(game);
+    driver->Until(15, "Sorting");
+    driver->Tap(AtSeat(1, "gift_button"));
+    driver->Wait(1);
+    const Node& panel = *driver->Get("gift_panel").Find("panel");
+    std::optional<Rect> edge;
+    std::vector<std::pair<std::string, Rect>> seatParts;
+    for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
+      if (shown.node == &panel) edge = shown.Bounds();
+      for (const Node* up = shown.node; up; up = up->Parent()) {
+        const std::string& name = up->Name();
+        if ((name.size() == 6 && name.starts_with("seat_")) || (name == "fee_pot" && up != shown.node))
+          seatParts.emplace_back(name + "/" + shown.node->Name(), shown.Bounds());
+      }
+    }
+    ASSERT_TRUE(edge);
+    EXPECT_GE(seatParts.size(), 20u);
+    for (const auto& [name, bounds] : seatParts) EXPECT_TRUE(edge->Intersection(bounds).IsEmpty()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace orlimar::leads
