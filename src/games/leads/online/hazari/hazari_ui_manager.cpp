@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTopSeat = 2;
 constexpr float kPointsRise = 150;
-// A lead's points rise this far: so that they stay over the table and nearer their seat than any other, the player's
+// Where a lead's points start, so that they stay over the table and nearer their seat than any other: the player's
 // rise beside its plates, a side seat's over its stack to where the other tables' end, and the top seat's sink below
 // its name.
 constexpr PerSeat<Vec2> kPointsStart{{{-320, -170}, {370, 70}, {0, 135}, {-370, 70}}};
