@@ -90,7 +90,8 @@ TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
   driver->TapWhenReady(15, "sort");
   driver->Until(3, "Tap the king");
   driver->Wait(1);
-  // The lesson's copies of the three lie where the hand's cards do, and so under the labels.
+  // The lesson's copies of the three lie where the hand's cards do, and so under the labels: the survey runs back to
+  // front, so a copy met after a label that it meets would hide it.
   std::vector<Rect> shownLabels;
   for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
     if (Under(*shown.node, "combo_")) shownLabels.push_back(shown.Bounds());
