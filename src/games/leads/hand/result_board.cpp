@@ -55,13 +55,13 @@ void ResultBoard::HideButtons() {
   homeButton.SetActive(false);
   playAgainButton.SetActive(false);
   panel.SetSize(kPanelSize - Vec2(0, kButtonsHeight));
+  buttonless = true;
 }
 
 void ResultBoard::Show(float dimming, float fadeSeconds) {
   panel.SetBlocksTouches(true);
-  const bool hasButtons = homeButton.IsActive();
-  rays.SetScale(hasButtons ? 1 : kRaysWithoutButtons);
-  const Vec2 place = !hasButtons ? kPlaceWithoutButtons : trophy.IsActive() ? kPlaceUnderTrophy : kPlace;
+  rays.SetScale(buttonless ? kRaysWithoutButtons : 1);
+  const Vec2 place = buttonless ? kPlaceWithoutButtons : trophy.IsActive() ? kPlaceUnderTrophy : kPlace;
   SlideIn(*this, {.place = place, .seconds = 1, .dimming = dimming, .fadeSeconds = fadeSeconds, .overshoots = true});
 }
 

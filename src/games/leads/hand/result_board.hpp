@@ -25,6 +25,8 @@ class ResultBoard : public Dialog {
  private:
   Image& rays;
   Image& trophy;
+  // Set by HideButtons: a board that lends its button places to buttons of its own still has buttons.
+  bool buttonless = false;
 
  protected:
   Label& scoreBoardTitle;

@@ -51,6 +51,21 @@ TEST_F(ClassicHazari, TheScoreCardNamesThePlayerInTheirLanguage) {
   EXPECT_EQ(driver->Get("row_1").Find("row_name")->ShownText(), "আপনি");
 }
 
+// The card lends its button places to buttons of its own, and sits where a board with buttons sits: whole on the
+// canvas.
+TEST_F(ClassicHazari, TheScoreCardAndItsButtonLieWholeOnTheCanvas) {
+  SitDown(500, 100);
+  EndDealAt({100, 20, 0, 0});
+  driver->Until(5, "score_card");
+  driver->Wait(1.5);
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize);
+  for (const char* name : {"okay", "ribbon"}) {
+    const Node& node = driver->Get(name);
+    const Rect bounds = node.ToCanvas().Bounds(node.Size());
+    EXPECT_EQ(canvas.Intersection(bounds), bounds) << name;
+  }
+}
+
 TEST_F(ClassicHazari, AThousandBehindAnotherSeatLoses) {
   SitDown(500, 100);
   EndDealAt({1005, 1090, 400, 300});
