@@ -108,7 +108,9 @@ TEST_F(Tutorial, TheGroupStepHidesNoCornerAndNoLabel) {
   driver->Wait(1);
 
   std::optional<Rect> finger;
-  std::vector<Rect> corners, labels, taken;
+  std::vector<Rect> corners;
+  std::vector<Rect> labels;
+  std::vector<Rect> taken;
   for (const ShownNode& shown : GetStage().TakeSurvey().Nodes()) {
     const Rect bounds = shown.Bounds();
     if (shown.node->Name() == "finger") finger = bounds;
