@@ -83,23 +83,54 @@ bool OverTable(Vec2 point, Vec2 tableSize) {
   return Length(Vec2(std::max(std::abs(point.x) - straight, 0.f), point.y)) <= radius;
 }
 
-// Points are read as the seat's that they rise beside: all the way up they keep nearer their winner, and the place
-// where its won leads go, than any other seat or its place, and over the table, clear of the corner buttons.
+// Where a node and all its shown parts lie on the canvas.
+std::vector<Rect> ShownParts(const Node& node) {
+  std::vector<Rect> parts;
+  if (!node.IsShown()) return parts;
+  if (const Vec2 size = node.Size(); size.x > 0 && size.y > 0) parts.push_back(node.ToCanvas().Bounds(size));
+  for (const Node* child : node.Children()) {
+    const std::vector<Rect> more = ShownParts(*child);
+    parts.insert(parts.end(), more.begin(), more.end());
+  }
+  return parts;
+}
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({}, {})..({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+// Points are read as the seat's that they rise beside: they start nearer the place where its won leads go than any
+// other seat's, and all the way up they keep nearer their winner than any other seat, over the table, clear of the
+// corner buttons, and off every seat's parts and every won lead as it reaches its pile.
 TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
   SitDown(GameType::HAZARI);
   driver->Until(5, "card:back");
   const Vec2 tableSize = driver->Get("table").Size();
   const auto seatAt = [&](int seat) { return driver->Get("seat_" + std::to_string(seat)).CanvasPosition(); };
   const auto pileAt = [](int seat) { return kHandPlaces.at(seat).takeAway; };
+  const auto pile = [](int seat) {
+    return Rect::Around(kHandPlaces.at(seat).takeAway, kCardSize * kHandPlaces.at(seat).playedScale);
+  };
   for (int winner = 0; winner < kSeatCount; ++winner) {
-    HazariMpUiManager::Instance()->ShowPlayerPerLeadWinningScoreAnim(winner, 90);
+    HazariMpUiManager::Instance()->ShowPlayerPerLeadWinningScoreAnim(winner, 105);
     for (int step = 0; step < 5; ++step) {
-      const Vec2 at = driver->Get("winning_points").CanvasPosition();
+      const Node& points = driver->Get("winning_points");
+      const Vec2 at = points.CanvasPosition();
+      const Rect box = Rect::Around(at, static_cast<const Label&>(points).NaturalSize());
       EXPECT_TRUE(OverTable(at, tableSize)) << "seat " << winner << " at " << at.x << ", " << at.y;
       for (int seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_TRUE(box.Intersection(pile(seat)).IsEmpty())
+            << winner << "'s points " << Describe(box) << " on the pile of " << seat << " " << Describe(pile(seat));
+        for (const Rect& part : ShownParts(driver->Get("seat_" + std::to_string(seat)))) {
+          EXPECT_TRUE(box.Intersection(part).IsEmpty())
+              << winner << "'s points " << Describe(box) << " on seat " << seat << " " << Describe(part);
+        }
         if (seat == winner) continue;
         EXPECT_LT(Distance(at, seatAt(winner)), Distance(at, seatAt(seat))) << winner << " beside " << seat;
-        EXPECT_LT(Distance(at, pileAt(winner)), Distance(at, pileAt(seat))) << winner << " beside the pile of " << seat;
+        if (step == 0) {
+          EXPECT_LT(Distance(at, pileAt(winner)), Distance(at, pileAt(seat)))
+              << winner << " beside the pile of " << seat;
+        }
       }
       driver->Wait(0.22);
     }

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kTopSeat = 2;
 constexpr float kPointsRise = 150;
-// Where a lead's points start, so that they stay over the table and nearer their seat than any other: the player's
-// rise beside its plates, a side seat's over its stack to where the other tables' end, and the top seat's sink below
-// its name.
-constexpr PerSeat<Vec2> kPointsStart{{{-320, -170}, {370, 70}, {0, 135}, {-370, 70}}};
+// Where a lead's points start, so that all the way up they stay over the table, nearer their seat than any other, and
+// clear of every seat and of the piles where won leads go: the player's rise from above its row between its pile and
+// its played group, a side seat's over its stack between its seat and its pile, and the top seat's sink below its name.
+constexpr PerSeat<Vec2> kPointsStart{{{-156, -172}, {360, 70}, {0, 135}, {-360, 70}}};
 constexpr float kPointsSeconds = 1;
 constexpr float kDealerMoveSeconds = 1;
 
