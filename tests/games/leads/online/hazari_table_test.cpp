@@ -83,16 +83,11 @@ bool OverTable(Vec2 point, Vec2 tableSize) {
   return Length(Vec2(std::max(std::abs(point.x) - straight, 0.f), point.y)) <= radius;
 }
 
-// Where a node and all its shown parts lie on the canvas.
-std::vector<Rect> ShownParts(const Node& node) {
-  std::vector<Rect> parts;
-  if (!node.IsShown()) return parts;
-  if (const Vec2 size = node.Size(); size.x > 0 && size.y > 0) parts.push_back(node.ToCanvas().Bounds(size));
-  for (const Node* child : node.Children()) {
-    const std::vector<Rect> more = ShownParts(*child);
-    parts.insert(parts.end(), more.begin(), more.end());
+bool Under(const Node& node, const Node& above) {
+  for (const Node* up = &node; up; up = up->Parent()) {
+    if (up == &above) return true;
   }
-  return parts;
+  return false;
 }
 
 std::string Describe(const Rect& rect) {
@@ -114,6 +109,7 @@ TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
   for (int winner = 0; winner < kSeatCount; ++winner) {
     HazariMpUiManager::Instance()->ShowPlayerPerLeadWinningScoreAnim(winner, 105);
     for (int step = 0; step < 5; ++step) {
+      const std::vector<ShownNode> shown = GetStage().TakeSurvey().Nodes();
       const Node& points = driver->Get("winning_points");
       const Vec2 at = points.CanvasPosition();
       const Rect box = Rect::Around(at, static_cast<const Label&>(points).NaturalSize());
@@ -121,9 +117,11 @@ TEST_F(OnlineHazariTest, ALeadsPointsRiseOverTheTableBesideTheirWinner) {
       for (int seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_TRUE(box.Intersection(pile(seat)).IsEmpty())
             << winner << "'s points " << Describe(box) << " on the pile of " << seat << " " << Describe(pile(seat));
-        for (const Rect& part : ShownParts(driver->Get("seat_" + std::to_string(seat)))) {
-          EXPECT_TRUE(box.Intersection(part).IsEmpty())
-              << winner << "'s points " << Describe(box) << " on seat " << seat << " " << Describe(part);
+        const Node& seatNode = driver->Get("seat_" + std::to_string(seat));
+        for (const ShownNode& part : shown) {
+          if (!Under(*part.node, seatNode)) continue;
+          EXPECT_TRUE(box.Intersection(part.Bounds()).IsEmpty())
+              << winner << "'s points " << Describe(box) << " on seat " << seat << " " << Describe(part.Bounds());
         }
         if (seat == winner) continue;
         EXPECT_LT(Distance(at, seatAt(winner)), Distance(at, seatAt(seat))) << winner << " beside " << seat;
