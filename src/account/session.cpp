@@ -44,8 +44,8 @@ PlayfabConstants::PlayfabConstants(Node& node) : Singleton(node), token(StoredTo
   matchesWon = stored.GetInt(MatchWinKey);
 }
 
-// Whatever the lobby shows in place of a missing address or number goes to the room as the number it shows: a peer
-// would put a random face in place of a number without a picture.
+// For a number without a picture, or 0 without an address, the room is told the number of the avatar that the lobby
+// shows instead: a peer would show a random one in its place.
 std::string PlayfabConstants::PictureText() const {
   if (avatarIndex == 0 && !avatarUrl.empty()) return avatarUrl;
   return std::to_string(HazariPlayersCountryFlag::ShownAvatarNumber(avatarIndex));

@@ -101,11 +101,17 @@ TEST_F(RandomMatchTest, ANewcomerTakesTheFreedSlotAndTheFourthStartsTheMatch) {
   EXPECT_FALSE(Rooms().CurrentRoom()->properties.contains("Bot0Name"));
 }
 
+// Rafi leaves once the computer players have come, so his place is still searched when the match starts.
 TEST_F(RandomMatchTest, APlayerLeftAloneSitsWithTheOpponentsThatTheSearchShowed) {
   Prepare();
   GetStage().scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
   Search();
   AwaitRoom();
+  RoomClient& rafi = Arrive("Rafi");
+  Await(8, [this] { return std::ranges::count(SeatNames(), "Player 4") == 0; });
+  rafi.LeaveRoom();
+  driver->Wait(0.2);
+  EXPECT_THAT(SeatNames(), testing::Contains("Player 2"));
   ExpectTheOpponentsShownToSit();
 }
 
