@@ -2,6 +2,7 @@
 
 #include "account/crypto_engine.hpp"
 #include "account/enciphered_store.hpp"
+#include "account/profile/country_flags.hpp"
 #include "account/profile/player_profile.hpp"
 #include "base/text.hpp"
 #include "platform/device/preferences.hpp"
@@ -43,9 +44,11 @@ PlayfabConstants::PlayfabConstants(Node& node) : Singleton(node), token(StoredTo
   matchesWon = stored.GetInt(MatchWinKey);
 }
 
-// Without an address, index 0 stands for the stock picture that the lobby shows, so the seat shows it too.
+// For a number without a picture, or 0 without an address, the room is told the number of the avatar that the lobby
+// shows instead: a peer would show a random one in its place.
 std::string PlayfabConstants::PictureText() const {
-  return avatarIndex == 0 && !avatarUrl.empty() ? avatarUrl : std::to_string(avatarIndex);
+  if (avatarIndex == 0 && !avatarUrl.empty()) return avatarUrl;
+  return std::to_string(HazariPlayersCountryFlag::ShownAvatarNumber(avatarIndex));
 }
 
 void PlayfabConstants::SetPlayerName(const std::string& name) {

@@ -51,7 +51,8 @@ class PlayfabConstants : public Singleton<PlayfabConstants> {
   int FrameIndex() const { return frameIndex; }
   int TotalMatchPlayed() const { return matchesPlayed; }
   int TotalMatchWin() const { return matchesWon; }
-  // The avatar's number as decimal text, or the picture's address when that number is 0.
+  // What a seat shows of the player, on every screen and every peer's: the avatar's number as decimal text, or the
+  // picture's address when that number is 0. Without either it is the number of the avatar that the lobby shows.
   std::string PictureText() const;
 
   // An empty text never replaces a name, an address or a token.

@@ -47,7 +47,7 @@ TEST_F(RoomKitTest, APlayerSitsWithThePictureThatTheLobbyShows) {
   Node& scene = *GetStage().scenes.Find(kScratchScene);
   PlayfabConstants& session = *PlayfabConstants::Instance();
   for (const auto& [index, address] :
-       std::vector<std::pair<int, std::string>>{{0, ""}, {4, ""}, {0, "art:avatars/7"}}) {
+       std::vector<std::pair<int, std::string>>{{0, ""}, {4, ""}, {60, ""}, {-1, ""}, {0, "art:avatars/7"}}) {
     session.SetPlayerAvatarIndex(index);
     session.SetPlayerAvatarURL(address);
     Image& seat = AddImage(scene, "seat", At(0, 0, 90, 90));

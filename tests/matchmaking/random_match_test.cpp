@@ -1,3 +1,4 @@
+#include "games/leads/offline/offline_scenes.hpp"
 #include "kit/bots/fake_player_profile.hpp"
 #include "matchmaking/matchmaking_fixture.hpp"
 
@@ -10,6 +11,31 @@ class RandomMatchTest : public MatchmakingTest {
  protected:
   void Search() { Open(scene::kMatchMaking); }
   RoomClient& Arrive(const std::string& name) { return Join<calls::LobbyProfileSync>(name); }
+
+  struct Face {
+    std::string name;
+    Sprite picture;
+    bool operator==(const Face&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Face& face) {
+      return out << face.name << " " << (face.picture.bitmap ? "a photograph" : face.picture.art);
+    }
+  };
+  // The opponents' places, from the player's left.
+  std::vector<Face> OpponentsIn(const std::string& scene, std::string_view picture) {
+    std::vector<Face> faces;
+    for (const char* seat : {"seat_1", "seat_2", "seat_3"}) {
+      const Node& place = *GetStage().scenes.Find(scene)->Find(seat);
+      faces.push_back({*place.Find("seat_name")->ShownText(), static_cast<Image*>(place.Find(picture))->GetSprite()});
+    }
+    return faces;
+  }
+  // Plays the search to the offline table that stands in for the room, and compares the faces at both.
+  void ExpectTheOpponentsShownToSit() {
+    SecondsUntil(scene::kHazariOffline);
+    const std::vector<Face> searched = OpponentsIn(scene::kMatchMaking, "picture");
+    driver->Until(5, "Sorting");
+    EXPECT_THAT(OpponentsIn(scene::kHazariOffline, "ProfilePic"), testing::ElementsAreArray(searched));
+  }
 };
 
 TEST_F(RandomMatchTest, AFirstMatchIsMadeUpWithTheOpponentsThatTheTableWillSeat) {
@@ -73,6 +99,40 @@ TEST_F(RandomMatchTest, ANewcomerTakesTheFreedSlotAndTheFourthStartsTheMatch) {
   Arrive("Dipu");
   EXPECT_EQ(SecondsUntil(scene::kHazariOnline), 0);
   EXPECT_FALSE(Rooms().CurrentRoom()->properties.contains("Bot0Name"));
+}
+
+// Rafi leaves once the computer players have come, so his place is still searched when the match starts.
+TEST_F(RandomMatchTest, APlayerLeftAloneSitsWithTheOpponentsThatTheSearchShowed) {
+  Prepare();
+  GetStage().scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
+  Search();
+  AwaitRoom();
+  RoomClient& rafi = Arrive("Rafi");
+  Await(8, [this] { return std::ranges::count(SeatNames(), "Player 4") == 0; });
+  rafi.LeaveRoom();
+  driver->Wait(0.2);
+  EXPECT_THAT(SeatNames(), testing::Contains("Player 2"));
+  ExpectTheOpponentsShownToSit();
+}
+
+// The host announces itself and two computer players, and then stalls. When it has been removed, one of the new
+// master's computer players takes its place on the screen.
+TEST_F(RandomMatchTest, ANewMasterLeftAloneSitsWithTheOpponentsThatTheSearchShowed) {
+  Prepare();
+  GetStage().scenes.Register(scene::kHazariOffline, BuildHazariOfflineScene);
+  RoomClient& host = HostOf(RoomOptions::Public(kHazariRoom));
+  const std::string hostId = mates.back().account.PlayerId();
+  Search();
+  AwaitRoom();
+  for (const LobbyPlayer& player :
+       {LobbyPlayer{"Host", "3", 7, 18, hostId}, LobbyPlayer{"Nadia Islam", "8", 9, 102, "41"},
+        LobbyPlayer{"Rakib", "12", 4, 18, "42"}}) {
+    host.Send(ProfileCall<calls::LobbyProfileSync>(player));
+  }
+  driver->Wait(0.2);
+  EXPECT_THAT(SeatNames(), ElementsAre("Mira", "Host", "Nadia", "Rakib"));
+  ExpectTheOpponentsShownToSit();
+  EXPECT_FALSE(host.IsConnected());
 }
 
 TEST_F(RandomMatchTest, AStalledMasterIsReplacedAndRemoved) {

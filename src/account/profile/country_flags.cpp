@@ -74,8 +74,10 @@ void HazariPlayersCountryFlag::GetAvatarSprite(int index, Image& target) const {
 
 void HazariPlayersCountryFlag::GetFrames(int index, Image& target) const { ShowPicture(target, GetFrameUrl(index)); }
 
+int HazariPlayersCountryFlag::ShownAvatarNumber(int index) { return index >= 1 && index <= kAvatarCount ? index : 1; }
+
 const std::string& HazariPlayersCountryFlag::GetAvatarUrl(int index) const {
-  return EntryOrFirst(AvatarUrls, std::max(index, 1) - 1);
+  return AvatarUrls[ShownAvatarNumber(index) - 1];
 }
 
 const std::string& HazariPlayersCountryFlag::GetFrameUrl(int index) const { return EntryOrFirst(FramesUrl, index); }

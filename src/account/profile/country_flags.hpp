@@ -15,6 +15,8 @@ class HazariPlayersCountryFlag : public Singleton<HazariPlayersCountryFlag> {
  public:
   explicit HazariPlayersCountryFlag(Node& node);
 
+  // The number of the avatar that GetAvatarSprite shows for `index`: itself if there is one.
+  static int ShownAvatarNumber(int index);
   // Avatars count from 1, frames from 0.
   void GetAvatarSprite(int index, Image& target) const;
   void GetFrames(int index, Image& target) const;

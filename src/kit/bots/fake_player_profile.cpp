@@ -18,7 +18,7 @@ void FakePlayerProfile::GenenateFakeProfileForOnlineToOfflineGame() {
 
 void FakePlayerProfile::LoadBotProfile() {
   BotProfile profile = BotNameTable::Draw(GetRandom());
-  playerImageIndexs.push_back(profile.picture);
+  playerImageIndexs.push_back(std::to_string(profile.picture));
   playerNameIndexs.push_back(std::move(profile.name));
 }
 

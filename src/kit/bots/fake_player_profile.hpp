@@ -20,8 +20,9 @@ class FakePlayerProfile : public Component {
   // Replaces the opponents with three new ones.
   void GenenateFakeProfileForOnlineToOfflineGame();
 
-  // Entry i of each belongs to opponent i.
-  std::vector<int> playerImageIndexs;
+  // Entry i of each belongs to opponent i. The pictures are picture texts, as a room's computer player may have a
+  // photograph.
+  std::vector<std::string> playerImageIndexs;
   std::vector<std::string> playerNameIndexs;
 
  private:

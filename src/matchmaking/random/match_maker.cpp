@@ -142,6 +142,7 @@ void MatchMaker::StartMatch() {
   }
   CloseRoom();
   if (rooms.PlayerCount() > 1) return rooms.Send(calls::LoadGameScene());
+  slots.SeatShownOpponents();
   StopSearch();
   SceneLoader::Instance()->LoadGameScene(config->OfflineSceneName);
 }

@@ -66,6 +66,7 @@ void MatchMakingScript::JoinInRoom(double seconds) {
 }
 
 void MatchMakingScript::ShowOpponentAnim(int opponentNo) {
+  shown.at(opponentNo).reset();
   view.cards[opponentNo]->ShowEmpty(Caption{"Player {}", "খেলোয়াড় {}"}.With(opponentNo + 1));
   view.cards[opponentNo]->picture.SetActive(false);
   view.reels[opponentNo]->Spin();
@@ -76,6 +77,7 @@ void MatchMakingScript::SetPlayerInfo(int playerNo, const LobbyPlayer& player) {
   view.reels[playerNo]->Stop();
   view.cards[playerNo]->picture.SetActive(true);
   view.cards[playerNo]->ShowPlayer(player);
+  shown.at(playerNo) = player;
 }
 
 void MatchMakingScript::PlayerFound(const LobbyPlayer& player) {
@@ -86,6 +88,23 @@ void MatchMakingScript::PlayerFound(const LobbyPlayer& player) {
 
 void MatchMakingScript::RemovePlayer(const std::string& backendId) {
   if (const std::optional<int> slot = roster.Remove(backendId)) ShowOpponentAnim(*slot);
+}
+
+void MatchMakingScript::SeatShownOpponents() {
+  FakePlayerProfile& opponents = *FakePlayerProfile::Instance();
+  opponents.GenenateFakeProfileForOnlineToOfflineGame();
+  const std::string ownId = LocalLobbyPlayer().playfabId;
+  int opponent = 0;
+  for (int slot = 0; slot < kMaxPlayerCount && opponent < FakePlayerProfile::kOpponentCount; ++slot) {
+    if (shown[slot] && shown[slot]->playfabId == ownId) continue;
+    if (shown[slot]) {
+      opponents.playerNameIndexs[opponent] = shown[slot]->name;
+      opponents.playerImageIndexs[opponent] = shown[slot]->profilePic;
+    } else {
+      SetPlayerInfo(slot, FakePlayer(opponent + 1));
+    }
+    ++opponent;
+  }
 }
 
 Routine MatchMakingScript::PlayerFoundForFakeOnlineGame(std::string gameName) {
@@ -108,7 +127,7 @@ LobbyPlayer MatchMakingScript::FakePlayer(int playerNo) {
   }
   const FakePlayerProfile& opponents = *FakePlayerProfile::Instance();
   return {.name = opponents.playerNameIndexs.at(playerNo - 1),
-          .profilePic = std::to_string(opponents.playerImageIndexs.at(playerNo - 1)),
+          .profilePic = opponents.playerImageIndexs.at(playerNo - 1),
           .xpLevel = GetRandom().Range(kLowestMadeUpLevel, kHighestMadeUpLevel + 1)};
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "kit/online/lobby_player.hpp"
 #include "kit/online/mp_config.hpp"
 #include "matchmaking/match_making_ui_manager.hpp"
 #include "matchmaking/random/search_view.hpp"
@@ -16,6 +20,9 @@ class MatchMakingScript : public Singleton<MatchMakingScript> {
   void JoinInRoom(double seconds);
   void PlayerFound(const LobbyPlayer& player);
   void RemovePlayer(const std::string& backendId);
+  // Makes the opponents shown the ones that the offline table seats. A place still searched is given a made-up one,
+  // which it shows.
+  void SeatShownOpponents();
 
   Signal<> timeRanOut;
 
@@ -31,6 +38,7 @@ class MatchMakingScript : public Singleton<MatchMakingScript> {
 
   SearchView view;
   SeatRoster roster;
+  std::array<std::optional<LobbyPlayer>, kMaxPlayerCount> shown;
   double countdownSeconds = 0;
   double remainingTime = 0;
 };

@@ -5,6 +5,7 @@
 #include "account/session.hpp"
 #include "kit/bots/bot_name_table.hpp"
 #include "kit/bots/fake_player_profile.hpp"
+#include "kit/online/lobby_player.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/presence/online_status_manager.hpp"
 
@@ -29,15 +30,18 @@ void OfflineUiManager::SetPlayerProfile() {
 void OfflineUiManager::LoadBotProfile() {
   const int frameCount = static_cast<int>(HazariPlayersCountryFlag::Instance()->FramesUrl.size());
   for (int opponent = 0; opponent < FakePlayerProfile::kOpponentCount; ++opponent) {
-    BotProfile profile = BotNameTable::Draw(GetRandom());
+    const BotProfile drawn = BotNameTable::Draw(GetRandom());
+    std::string name = drawn.name;
+    std::string picture = std::to_string(drawn.picture);
     if (table.isDressed) {
       const FakePlayerProfile& announced = *FakePlayerProfile::Instance();
-      profile = {announced.playerNameIndexs.at(opponent), announced.playerImageIndexs.at(opponent)};
+      name = announced.playerNameIndexs.at(opponent);
+      picture = announced.playerImageIndexs.at(opponent);
     }
     SeatView& seat = *table.seats[opponent + 1];
     ShowFrame(seat.frame, GetRandom().Range(0, frameCount));
-    ShowAvatar(seat.picture, profile.picture);
-    seat.nameText.SetText(profile.name);
+    ShowSeatPicture(seat.picture, picture);
+    seat.nameText.SetText(name);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "account/profile/faces.hpp"
 #include "games/leads/online/seat/seat_profile.hpp"
+#include "kit/online/lobby_player.hpp"
 #include "support/online_table_fixture.hpp"
 
 namespace orlimar::leads {
@@ -144,6 +145,35 @@ TEST_F(OnlineSeat, APeersProfileIsShownAsFarAsItIsUsable) {
 
   for (int frame : {999, 3, 5}) receive(calls::PlayerFrameSync{.seat = 1, .frameIndex = frame});
   EXPECT_EQ(Seat(1).frame.GetSprite().art, "frames/3");
+}
+
+// A player who never chose an avatar has neither a number nor an address. The search's card, this seat and every peer
+// must still show one face: the one that the lobby shows.
+TEST_F(OnlineSeat, APersonWithoutAnAvatarSitsWithTheFaceThatTheSearchShowed) {
+  Gather(GameType::HAZARI, 2);
+  PlayfabConstants::Instance()->SetPlayerAvatarIndex(0);
+  ASSERT_EQ(PlayfabConstants::Instance()->PlayerAvatarURL(), "");
+  Tracked listener;
+  std::optional<std::string> sent;
+  mates.front().rooms.On<calls::PlayerProfileSync>(listener, [&](const calls::PlayerProfileSync& call) {
+    if (call.seat == 0) sent = call.profilePic;
+  });
+  OpenTable();
+  mates.front().StartTable();
+  Await(10, [&] { return sent.has_value(); });
+  driver->Wait(0.2);
+
+  const std::string announced = LocalLobbyPlayer().profilePic;
+  EXPECT_EQ(*sent, announced) << "the peers are told what the search told them";
+  Node& scratch = *GetStage().scenes.Find(scene::kHazariOnline);
+  Image& card = AddImage(scratch, "card", At(0, 0, 90, 90));
+  Image& lobby = AddImage(scratch, "lobby", At(0, 0, 90, 90));
+  ShowSeatPicture(card, announced);
+  ShowOwnAvatar(lobby);
+  driver->Wait(0.2);
+  EXPECT_NE(Seat(0).picture.GetSprite().art, kDefaultAvatar);
+  EXPECT_EQ(Seat(0).picture.GetSprite().art, card.GetSprite().art);
+  EXPECT_EQ(Seat(0).picture.GetSprite().art, lobby.GetSprite().art);
 }
 
 TEST_F(OnlineSeat, TheInfoPanelOffersALikeAndAFriendRequestOnlyWhereTheyAreStillDue) {

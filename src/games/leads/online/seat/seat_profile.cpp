@@ -18,17 +18,6 @@ namespace {
 constexpr int kBangladesh = 18;
 constexpr int kIndia = 102;
 constexpr std::array kBotFlags{kIndia, kBangladesh};
-// The stock avatars between these two are the robots'.
-constexpr int kFirstNewAvatar = 36;
-constexpr int kLastNewAvatar = 52;
-
-std::string OwnPictureText(const PlayfabConstants& session) {
-  const int index = session.PlayerAvatarIndex();
-  const bool isStock =
-      (index >= kFirstAvatar && index <= kLastOldAvatar) || (index >= kFirstNewAvatar && index <= kLastNewAvatar);
-  return isStock ? std::to_string(index) : session.PlayerAvatarURL();
-}
-
 std::string UpToFirstSpace(std::string_view name) {
   const std::string_view trimmed = Trim(name);
   return std::string(trimmed.substr(0, trimmed.find_first_of(" \t\n\v\f\r")));
@@ -82,7 +71,7 @@ void SeatProfile::AnnounceStatistics() {
 
 void SeatProfile::LoadPlayerProfile() {
   const PlayfabConstants& session = *PlayfabConstants::Instance();
-  SendProfile(session.PlayerName(), OwnPictureText(session), session.PlayerCountryCode(), session.FrameIndex());
+  SendProfile(session.PlayerName(), session.PictureText(), session.PlayerCountryCode(), session.FrameIndex());
 }
 
 void SeatProfile::GetPlayerInfo() {
