@@ -99,6 +99,8 @@ void TestXp::OweGiftsOfGain() {
 
 void TestXp::CompleteLevel() {
   if (!mayOfferGift || !IsLoggedInAndOnline(*this)) return;
+  // The experience may have grown since the lobby opened.
+  OweGiftsOfGain();
   mayOfferGift = false;
   levelUpPanel.ShowOwedGift();
 }
