@@ -42,7 +42,11 @@ void CoinDisplay::Update() {
   if (std::exchange(lastBalance, balance) != balance) SetCoinText();
 }
 
-void CoinDisplay::SetCoinText() { Show(CoinSystem::Instance()->GetBalance()); }
+// The count of coins in the air holds the display until the last of them lands, so that a balance read meanwhile
+// cannot show the end first.
+void CoinDisplay::SetCoinText() {
+  if (owed.empty()) Show(CoinSystem::Instance()->GetBalance());
+}
 
 void CoinDisplay::UpdateCoinText() {
   After(kLateUpdateSeconds, [this] { SetCoinText(); });

@@ -28,7 +28,7 @@ class CoinDisplay : public Component {
   CoinDisplay(Node& root, CoinPill& pill);
 
   void Show(int amount) { pill.SetAmount(amount); }
-  // Shows the wallet's balance.
+  // Shows the wallet's balance, once no coins are flying to it.
   void SetCoinText();
   void UpdateCoinText();
   void ShowFakeCoinText() { pill.text.SetScale(0); }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kFriendsKey[] = "ShowOnlineFriendsButton";
 constexpr char kPrivateTableKey[] = "ShowPrivateTableButton";
+constexpr double kRetrySeconds = 3;
 
 }  // namespace
 
@@ -36,13 +37,22 @@ void LobbyRemoteConfig::StartFetching() {
 void LobbyRemoteConfig::FetchComplete() {
   switch (Use<RemoteConfig>().LastFetchStatus()) {
     case RemoteConfig::FetchStatus::kFailure:
-      return LogDebug("Error Fetching data");
+      LogDebug("Error Fetching data");
+      StartRoutine(FetchOnceOnline());
+      return;
     case RemoteConfig::FetchStatus::kPending:
       return LogDebug("Latest Fetch call still pending.");
     case RemoteConfig::FetchStatus::kSuccess:
       Use<RemoteConfig>().Activate();
       ShowData();
   }
+}
+
+// The server may come back during the visit, and the switches with it.
+Routine LobbyRemoteConfig::FetchOnceOnline() {
+  co_await Seconds(kRetrySeconds);
+  co_await Until([this] { return Use<BackendClient>().IsOnline(); });
+  StartFetching();
 }
 
 void LobbyRemoteConfig::ShowData() {

@@ -4,8 +4,8 @@
 
 namespace orlimar {
 
-// The operator's switches, fetched anew by every lobby. Until they arrive, friends and private tables are hidden and
-// the room server is the one in the settings.
+// The operator's switches, fetched anew by every lobby, and again once online if that fails. Until they arrive,
+// friends and private tables are hidden and the room server is the one in the settings.
 class LobbyRemoteConfig : public Component {
  public:
   LobbyRemoteConfig(Node& root, const LobbyView& view) : Component(root), view(view) {}
@@ -19,6 +19,7 @@ class LobbyRemoteConfig : public Component {
   void IntializingRemoteConfig();
   void StartFetching();
   void FetchComplete();
+  Routine FetchOnceOnline();
   void ShowData();
 
   LobbyView view;

@@ -104,5 +104,18 @@ TEST_F(LevelDisplay, PassingTwoLevelsPaysBothGiftsOnce) {
   EXPECT_EQ(OnServer(backend::kCoins), 4200);
 }
 
+// The server goes while the bar runs: the gift waits for the bar to come to rest, and is not lost.
+TEST_F(LevelDisplay, AGiftOwedWhenTheLinkGoesOpensOnceTheBarIsAtRest) {
+  ComeBack(StartLoggedIn(), 15, 50);
+  driver->Wait(1);
+  SetOnline(false);
+  driver->Until(12, "collect_level_gift");
+  EXPECT_EQ(Shown(), "Level 3 5/60");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  driver->Tap("collect_level_gift");
+  driver->Wait(3);
+  EXPECT_EQ(Wallet().GetBalance(), 4200);
+}
+
 }  // namespace
 }  // namespace orlimar

@@ -79,6 +79,47 @@ TEST_F(AccountDialogs, QuittingBeforeALevelsGiftIsCollectedDoesNotLoseIt) {
   Restart();
   OpenLobby();
   EXPECT_EQ(driver->Coins(), before + 2200);
+  driver->Wait(6);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  EXPECT_EQ(driver->Coins(), before + 2200);
+}
+
+// Gone by a door, then by quitting, each time before the panel opens: the next lobby offers the gift, and pays it once.
+TEST_F(AccountDialogs, ALevelsGiftWaitsForTheNextLobbyWhenThePlayerLeavesBeforeItsPanel) {
+  const auto collect = [this](const char* gift) {
+    driver->Until(5, "level_up_panel");
+    driver->Until(5, "collect_level_gift");
+    EXPECT_EQ(driver->TextOf("level_gift"), gift);
+    Press("collect_level_gift");
+    driver->Wait(2);
+  };
+  XP_LevelUI::ShowXpAnim();
+  Experience().Add_XP(65);
+  driver->Open(scene::kLobby);
+  driver->TapWhenReady(5, "door_rummy");
+  driver->Until(5, scene::kRummy);
+  driver->Open(scene::kLobby);
+  driver->Until(5, scene::kLobby);
+  const int back = driver->Coins();
+  collect("2200");
+  EXPECT_EQ(driver->Coins(), back + 2200);
+
+  XP_LevelUI::ShowXpAnim();
+  Experience().Add_XP(56);
+  driver->Open(scene::kLobby);
+  driver->Until(5, scene::kLobby);
+  driver->Wait(1);
+  Restart();
+  OpenLobby();
+  const int quitting = driver->Coins();
+  collect("1400");
+  EXPECT_EQ(driver->Coins(), quitting + 1400);
+
+  driver->Open(scene::kLobby);
+  driver->Wait(6);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  EXPECT_EQ(driver->Coins(), quitting + 1400);
+  EXPECT_EQ(OnServer(backend::kCoins), quitting + 1400);
 }
 
 TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonusAndItsOwnLevel) {

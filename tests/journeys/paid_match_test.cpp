@@ -7,33 +7,37 @@
 namespace orlimar {
 namespace {
 
-class PaidMatch : public PaidTableTest {
- protected:
-  // Each new group goes to the front, so the weakest is made first.
-  void GroupTheBestHazariHand() {
-    Cards best = driver->Get("player_hand").GetComponent<leads::PlayerHand>()->Editor().Row();
-    ArrangeBest(kHazari, best);
-    for (const int lead : {2, 1, 0}) {
-      for (const Card& card : GroupOf(kHazari, best, lead)) driver->Tap("card:" + CardNames(Cards{card}));
-      driver->Tap("group");
-      driver->Wait(0.6);
+// Each new group goes to the front, so the weakest is made first.
+void GroupTheBestHazariHand(Driver& driver) {
+  Cards best = driver.Get("player_hand").GetComponent<leads::PlayerHand>()->Editor().Row();
+  ArrangeBest(kHazari, best);
+  for (const int lead : {2, 1, 0}) {
+    for (const Card& card : GroupOf(kHazari, best, lead)) driver.Tap("card:" + CardNames(Cards{card}));
+    driver.Tap("group");
+    driver.Wait(0.6);
+  }
+}
+
+// Plays the best hand of every deal until the match ends.
+void PlayTheBestHazariMatch(Driver& driver, int coinsDuringIt) {
+  while (!driver.Shows("leaderboard")) {
+    driver.Until(5, "Sorting");
+    GroupTheBestHazariHand(driver);
+    driver.Tap("play");
+    ASSERT_EQ(driver.Coins(), coinsDuringIt);
+    for (int second = 0; !driver.CanTap("play") && !driver.Shows("leaderboard"); ++second) {
+      ASSERT_LT(second, 70);
+      driver.Wait(1);
     }
   }
-};
+  driver.Wait(3);
+}
+
+using PaidMatch = PaidTableTest;
 
 TEST_F(PaidMatch, HazariTakesOneFeeAndPaysTheFirstPrize) {
   SitDown(GameType::HAZARI);
-  while (!driver->Shows("leaderboard")) {
-    driver->Until(5, "Sorting");
-    GroupTheBestHazariHand();
-    driver->Tap("play");
-    ASSERT_EQ(driver->Coins(), kCoins - kHazariFee);
-    for (int second = 0; !driver->CanTap("play") && !driver->Shows("leaderboard"); ++second) {
-      ASSERT_LT(second, 70);
-      driver->Wait(1);
-    }
-  }
-  driver->Wait(3);
+  PlayTheBestHazariMatch(*driver, kCoins - kHazariFee);
 
   EXPECT_THAT(driver->Texts(), testing::IsSupersetOf({"You Win", "Winning Amount : 750"}));
   driver->Tap("lobby");
@@ -99,6 +103,33 @@ TEST_F(PaidMatchFromTheLobby, TheSearchSeatsItsOpponentsAndPracticeAfterwardsIsF
   driver->TapWhenReady(10, "play");
   EXPECT_FALSE(driver->Shows("dressing"));
   EXPECT_EQ(driver->Coins(), coins - 250);
+}
+
+// Sampled frame by frame from the tap on the way back: the balance never seems to fall.
+TEST_F(PaidMatchFromTheLobby, AWonMatchCountsUpFromTheBalanceBeforeItToTheBalanceAfter) {
+  OpenLobby();
+  const int coins = driver->Coins();
+  for (const char* button : {"door_hazari", "table_250"}) Press(button);
+  driver->Until(5, scene::kMatchMaking);
+  driver->Until(25, "Sorting");
+  PlayTheBestHazariMatch(*driver, coins - 250);
+  ASSERT_TRUE(driver->Shows("You Win"));
+  const int won = driver->Coins();
+  ASSERT_GT(won, coins);
+
+  driver->Tap("lobby");
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 500; ++frame) {
+    driver->RunFrame();
+    const Node* amount = driver->Find("coins_amount");
+    if (!amount || driver->Scene() != scene::kLobby) continue;
+    if (shown.empty() || shown.back() != amount->ShownText()) shown.push_back(amount->ShownText().value_or(""));
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), std::to_string(coins)) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.back(), std::to_string(won));
+  EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const std::string& text) { return std::stoi(text); }))
+      << testing::PrintToString(shown);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "lobby/lobby_fixture.hpp"
 #include "services/profiles/environment_profiles.hpp"
 
@@ -134,6 +135,30 @@ TEST_F(DoorsTest, WinningsAreCountedUpOnceAndNotPaidAgain) {
   EXPECT_EQ(driver->Coins(), 2000);
   Lobby().PlayerTotalWinningAmount();
   EXPECT_FALSE(Lobby().XpShouldWait);
+}
+
+// Sampled frame by frame, as the lobby opens after a won match: the balance never seems to fall.
+TEST_F(DoorsTest, WinningsCountUpFromTheBalanceBeforeTheMatchToTheBalanceAfter) {
+  Leave();
+  driver->SetCoins(1600);
+  Prefs().SetInt("ShowXpAnim", 1);
+  Prefs().SetInt("PlayerInitialBalance", 1000);
+  Prefs().SetString("LastPlayedGame", "Hazari");
+  driver->Open(scene::kLobby);
+  std::vector<int> shown;
+  for (int frame = 0; frame < 300; ++frame) {
+    driver->RunFrame();
+    const Node* coins = driver->Find("coins_amount");
+    if (coins && (shown.empty() || coins->ShownText() != std::to_string(shown.back()))) {
+      shown.push_back(ParseInt(coins->ShownText().value_or("")).value_or(-1));
+    }
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 1000) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.back(), 1600);
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+  EXPECT_GE(std::ranges::min(shown), 1000);
+  EXPECT_LE(std::ranges::max(shown), 1600);
 }
 
 }  // namespace

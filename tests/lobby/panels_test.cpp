@@ -1,3 +1,4 @@
+#include "base/files.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lobby/lobby_fixture.hpp"
 #include "lobby/panels/rating_prompt.hpp"
@@ -25,6 +26,27 @@ TEST_F(LobbyTest, TheServersSwitchesBringFriendsAndPrivateTablesOnlyWhenItAnswer
   Return();
   EXPECT_TRUE(driver->CanTap("shop"));
   EXPECT_FALSE(driver->CanTap("friends") || driver->CanTap("private_table"));
+}
+
+// Opened while the server cannot be reached, the lobby follows the switches as soon as they come.
+TEST_F(LobbyTest, TheSwitchesArriveWhenTheServerComesBackDuringTheVisit) {
+  const struct {
+    const char* remoteConfig;
+    bool friends, privateTable;
+  } cases[] = {{"{}", true, true}, {R"({"ShowOnlineFriendsButton": false})", false, true}};
+  for (const auto& [remoteConfig, friends, privateTable] : cases) {
+    SCOPED_TRACE(remoteConfig);
+    ASSERT_FALSE(WriteFileSafely(home / "config/server.json",
+                                 fmt::format(R"({{"backend": {{"remoteConfig": {}}}}})", remoteConfig)));
+    Restart();
+    driver->SetOnline(false);
+    OpenLobby();
+    EXPECT_FALSE(driver->CanTap("friends") || driver->CanTap("private_table"));
+    driver->SetOnline(true);
+    driver->Wait(3);
+    EXPECT_EQ(driver->CanTap("friends"), friends);
+    EXPECT_EQ(driver->CanTap("private_table"), privateTable);
+  }
 }
 
 TEST_F(LobbyTest, ASignedInPlayersFirstSyncEndsTheAnimationAndAsksForTheMicrophone) {

@@ -52,12 +52,14 @@ void XP_LevelUI::UI_Update() {
 void XP_LevelUI::Start() {
   if (Stored().GetInt(key) == 1) {
     stopUiForVirtualCurrency = true;
+    display.OweGiftsOfGain();
     SetValuesInXpBeforePlaying();
     const bool coinsAreFlying = showWinnings && showWinnings();
     After(coinsAreFlying ? kBeforeAnimationWithCoins : kBeforeAnimation, [this] { XpFlyByAnimation(); });
     Stored().SetInt(key, 0);
   } else {
     UI_Update();
+    After(kBeforeAnimation, [this] { display.levelUpPanel.ShowOwedGift(); });
   }
   XpSavedForFirstTime();
 }

@@ -75,6 +75,8 @@ Routine TestXp::RunToPresentXp() {
     if (reached == levelEnd) CompleteLevel();
   }
   ShowAtRest(PresentXp());
+  // What a level passed offline, or an earlier lobby, left owed.
+  levelUpPanel.ShowOwedGift();
 }
 
 Routine TestXp::FillBarAnim(int from, int to, int level) {
@@ -91,10 +93,16 @@ Routine TestXp::PlayerXpAmountAnim(int from, int to, int level) {
   }
 }
 
+void TestXp::OweGiftsOfGain() {
+  if (mayOfferGift) levelUpPanel.Owe(previousLevel, CalculateLevel(PresentXp()));
+}
+
 void TestXp::CompleteLevel() {
   if (!mayOfferGift || !IsLoggedInAndOnline(*this)) return;
+  // The experience may have grown since the lobby opened.
+  OweGiftsOfGain();
   mayOfferGift = false;
-  levelUpPanel.ShowLevelUpAnim(previousLevel, CalculateLevel(PresentXp()));
+  levelUpPanel.ShowOwedGift();
 }
 
 }  // namespace orlimar

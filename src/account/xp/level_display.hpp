@@ -30,6 +30,9 @@ class TestXp : public Singleton<TestXp> {
   void ShowFillAmountTextForUiUpdate(int totalXp, int level);
   void CallAtStart(int playerTotalXp);
   void ShowProgressBarAnim() { StartRoutine(RunToPresentXp()); }
+  // Before the save point moves on: the levels that the run to the present experience will pass owe their gifts, if
+  // this lobby may offer them.
+  void OweGiftsOfGain();
 
   // The level, the gain within it, and its span.
   Signal<int, int, int> XpUpdateInPlayerProfile;

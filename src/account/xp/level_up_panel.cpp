@@ -2,10 +2,14 @@
 
 #include "account/back_key.hpp"
 #include "account/coins/coin_system.hpp"
+#include "account/crypto_engine.hpp"
+#include "account/enciphered_store.hpp"
 #include "account/profile/faces.hpp"
 #include "account/saturating.hpp"
+#include "base/text.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/tween/tweens.hpp"
+#include "platform/device/preferences.hpp"
 #include "rules/rewards.hpp"
 #include "services/effects/coin_flight.hpp"
 #include "services/settings/global_settings.hpp"
@@ -29,8 +33,36 @@ LevelUpPanel::LevelUpPanel(Node& node) : Component(node), view(BuildLevelUpView(
   PressOnBackKey(view.dialog, view.collectButton);
 }
 
-void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
+void LevelUpPanel::Owe(int previous, int level) {
   if (level <= previous) return;
+  if (const auto owed = Owed()) {
+    previous = std::min(previous, owed->first);
+    level = std::max(level, owed->second);
+  }
+  EncipheredStore(*this).Write(kOwedKey, fmt::format("{} {}", previous, level));
+}
+
+void LevelUpPanel::ShowOwedGift() {
+  if (owed > 0 || IsOpen()) return;
+  if (const auto levels = Owed()) ShowLevelUpAnim(levels->first, levels->second);
+}
+
+std::optional<std::pair<int, int>> LevelUpPanel::Owed() const {
+  std::optional<std::string> plain;
+  try {
+    plain = EncipheredStore(*this).Read(kOwedKey);
+  } catch (const CipherError&) {
+    return std::nullopt;
+  }
+  const std::vector<std::string> levels = Split(plain.value_or(""), ' ');
+  if (levels.size() != 2) return std::nullopt;
+  const std::optional<int> previous = ParseInt(levels[0]);
+  const std::optional<int> level = ParseInt(levels[1]);
+  if (!previous || !level || *previous < 1 || *level <= *previous) return std::nullopt;
+  return std::pair{*previous, *level};
+}
+
+void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   for (int left = previous; left < level; ++left) owed += rewards::LevelPassGiftCoinAmount(left);
   gift = 0;
   ShowNumber(view.crowmTextOne, std::max(previous - 1, 1));
@@ -44,8 +76,12 @@ void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   StartRoutine(CountLevels(previous, level));
 }
 
+// Both changes reach the device's file together.
 void LevelUpPanel::Pay() {
-  if (const auto wallet = CoinSystem::Instance(); wallet && owed > 0) wallet->AddCoins(std::exchange(owed, 0), false);
+  const auto wallet = CoinSystem::Instance();
+  if (!wallet || owed <= 0) return;
+  Use<Preferences>().DeleteKey(kOwedKey);
+  wallet->AddCoins(std::exchange(owed, 0), false);
 }
 
 Routine LevelUpPanel::CountLevels(int previous, int level) {
