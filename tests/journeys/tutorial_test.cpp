@@ -1,4 +1,5 @@
 #include "games/leads/hand/player_hand.hpp"
+#include "services/profiles/game_profiles.hpp"
 #include "services/scenes/scene_loader.hpp"
 #include "support/app_fixture.hpp"
 
@@ -158,6 +159,33 @@ TEST_F(Tutorial, ThePopUpsAndTheBoardLeaveTheSeatsInSight) {
   ASSERT_EQ(board.size(), 1u);
   ASSERT_GE(topSeat.size(), 4u);
   for (const Rect& part : topSeat) EXPECT_TRUE(board[0].Intersection(part).IsEmpty());
+}
+
+// The first launch's table is left before it is shown, or after; no later Hazari table, plain or paid, has the lesson.
+TEST_F(AppTest, TheLessonBelongsToTheFirstLaunchsTableAlone) {
+  const auto loader = [] { return SceneLoader::Instance(); };
+  for (const bool isShown : {false, true}) {
+    for (const TableType type : {TableType::OFFLINE, TableType::GOA}) {
+      SCOPED_TRACE(testing::Message() << isShown << " " << static_cast<int>(type));
+      Restart();
+      Prefs().DeleteKey(SceneLoader::kFirstLaunchKey);
+      Start();
+      ASSERT_TRUE(
+          driver->WaitUntil(10, [&] { return loader() && loader()->GetCurrentSceneName() == scene::kHazariOffline; }));
+      if (isShown) driver->Until(10, "Welcome to Hazari");
+      ASSERT_TRUE(isShown || loader()->IsReplacing());
+      driver->Open(scene::kLobby);
+      driver->Until(10, scene::kLobby);
+      EXPECT_FALSE(loader()->IsFirstLaunch);
+
+      GameProfileSystem::Instance()->SetCurrentProfile(GameType::HAZARI, type);
+      driver->Open(scene::kHazariOffline);
+      driver->Until(10, "seat_0");
+      driver->Wait(2);
+      EXPECT_FALSE(driver->Shows("Welcome to Hazari"));
+      EXPECT_FALSE(driver->Find("tutorialElements"));
+    }
+  }
 }
 
 }  // namespace

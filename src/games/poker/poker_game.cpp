@@ -70,7 +70,11 @@ void PokerGame::InitializeNewGameCards() {
 
 void PokerGame::RestAllPool() {
   midPool.ResetPokerCardPool();
-  for (int seat = 0; seat < kSeatCount; ++seat) pokerRound.User(seat).visual.ResetForNewHand();
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    PokerPlayerVisual& visual = pokerRound.User(seat).visual;
+    visual.ResetForNewHand();
+    visual.ShowOut(betting.Chips(seat) == 0);
+  }
 }
 
 Routine PokerGame::ReinitializeWholeTable() {
@@ -96,7 +100,10 @@ Routine PokerGame::PlayHand() {
 
 void PokerGame::SetTableInitialization() {
   deal = DealFrom(ShuffledCards(), GetRandom());
-  for (int seat = 0; seat < kSeatCount; ++seat) players[seat]->SetCards({deal.holes[seat][0], deal.holes[seat][1]});
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    // A seat without chips sits the hand out.
+    players[seat]->SetCards(betting.Chips(seat) > 0 ? Cards{deal.holes[seat][0], deal.holes[seat][1]} : Cards{});
+  }
   midPool.AddCardsInPool(deal.board);
 }
 

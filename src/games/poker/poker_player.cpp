@@ -152,6 +152,7 @@ void PokerPlayer::ReinitializePlayerAfterRefill(int chips) {
 void PokerPlayer::SetStack(int chips) {
   betting.SetChips(indexInPlayerPool, chips);
   visual.ShowStack(chips);
+  visual.ShowOut(chips == 0);
 }
 
 }  // namespace orlimar::poker

@@ -92,6 +92,11 @@ void PokerPlayerVisual::ShowFolded(bool folded) {
   view.seat.SetDimmed(folded);
 }
 
+void PokerPlayerVisual::ShowOut(bool out) {
+  view.outUI.SetActive(out);
+  view.seat.SetDimmed(out);
+}
+
 Routine PokerPlayerVisual::ShowWinner(HandRank hand, bool wasShown) {
   co_await Seconds(kWinnerDelay);
   LogDebug("PokerBug - 1");

@@ -28,6 +28,8 @@ class PokerPlayerVisual : public Component {
   void EndTurn();
   void ShowAction(PlayerActions action);
   void ResetStatus() { view.seat.badge.Hide(); }
+  // A seat without chips sits out until it has some again.
+  void ShowOut(bool out);
 
   // A little later: the glow and the hand's name. After a showdown, the hole cards that made the hand are marked.
   void ShowWinnerDetails(HandRank hand, bool wasShown) { StartRoutine(ShowWinner(std::move(hand), wasShown)); }

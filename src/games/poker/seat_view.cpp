@@ -27,11 +27,12 @@ PokerCardPool& AddHoleCards(Node& root, int seatNumber, const CardLook& look) {
   return pool;
 }
 
-// Where the action badge stands, which a fold takes away: above the picture's shoulder, clear of the face.
-Plate& AddFoldMark(SeatView& seat, BadgeSide side) {
+// Where the action badge stands, which a fold or sitting out takes away: above the picture's shoulder, clear of the
+// face.
+Plate& AddSeatMark(SeatView& seat, BadgeSide side, std::string name, std::string labelName, Caption text) {
   const float outwards = side == BadgeSide::kRight ? 1 : -1;
-  Plate& mark = AddPlate(seat, "fold_mark", At(outwards * 70, 32, 80, 26), theme::kRedPill);
-  AddLabel(mark, "folded", At(0, 0, 70, 26), theme::kStrong.Sized(15), Caption{"Folded", "ফোল্ড"});
+  Plate& mark = AddPlate(seat, std::move(name), At(outwards * 70, 32, 80, 26), theme::kRedPill);
+  AddLabel(mark, std::move(labelName), At(0, 0, 70, 26), theme::kStrong.Sized(15), std::move(text));
   return Hidden(mark);
 }
 
@@ -64,7 +65,8 @@ PokerSeatView BuildSeatView(Node& root, int seatNumber) {
           .marks = seat.AddComponent<AvatarLoader>(seat),
           .cards = cards,
           .emotes = AddGroup(root, "emote", At(place.emote)).AddComponent<SeatEmotes>(!isOwn),
-          .foldUI = AddFoldMark(seat, place.badgeSide),
+          .foldUI = AddSeatMark(seat, place.badgeSide, "fold_mark", "folded", {"Folded", "ফোল্ড"}),
+          .outUI = AddSeatMark(seat, place.badgeSide, "out_mark", "sitting_out", {"Out", "আউট"}),
           .winPlate = winPlate,
           .winDetails = AddLabel(winPlate, "winning_hand", At(0, 0, 126, 30),
                                  theme::kAmount.Sized(17).Colored(theme::kInkOnGold)),

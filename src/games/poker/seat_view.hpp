@@ -14,6 +14,7 @@ struct PokerSeatView {
   PokerCardPool& cards;
   SeatEmotes& emotes;
   Plate& foldUI;
+  Plate& outUI;
   Plate& winPlate;
   Label& winDetails;
   Particles& edgeParticle;

@@ -15,13 +15,14 @@ int Betting::SeatsWithChips() const {
 }
 
 std::vector<Blind> Betting::StartHand() {
-  for (Seat& seat : seats) seat = {.playerChips = seat.playerChips, .hadChips = seat.playerChips > 0};
+  for (Seat& seat : seats) seat = {.playerChips = seat.playerChips, .isPlayingThisRound = seat.playerChips > 0};
   pots = {};
-  nextHandDealerIndex = lastDealerIndex = GetNextIndex(lastDealerIndex + 1);
+  lastDealerIndex = GetNextIndex(lastDealerIndex + 1);
+  nextHandDealerIndex = PlayingSeatAtOrBefore(lastDealerIndex);
   const int smallBlind = GetNextIndex(lastDealerIndex + 1);
   const int bigBlind = GetNextIndex(smallBlind + 1);
-  currentHandIndex = GetNextIndex(bigBlind + 1);
-  lastHandToCallIndex = bigBlind;
+  currentHandIndex = GetNextPlayer(bigBlind);
+  lastHandToCallIndex = PlayingSeatAtOrBefore(bigBlind);
   chipsToCall = kBigBetAmount;
   isRaised = false;
   currentGameState = PlayerGameState::PREFLOP;
@@ -73,7 +74,7 @@ Step Betting::CalculateAfterA_Fold() {
 
 Move Betting::Call() {
   const int amount = ToCall(currentHandIndex);
-  return {PlayerActions::CALL, amount, Bet(currentHandIndex, amount)};
+  return {PlayerActions::CALL, amount, Bet(currentHandIndex, amount), AfterMatching()};
 }
 
 Move Betting::Raise(int amount) {
@@ -85,8 +86,10 @@ Move Betting::Raise(int amount) {
 
 Move Betting::AllIn() {
   const int stack = Chips(currentHandIndex);
-  if (const int above = stack - ToCall(currentHandIndex); above > 0) SetVariablesForRaise(above);
-  return {PlayerActions::ALLIN, stack, Bet(currentHandIndex, stack)};
+  const int above = stack - ToCall(currentHandIndex);
+  const Step next = above > 0 ? Step::kPassTurn : AfterMatching();
+  if (above > 0) SetVariablesForRaise(above);
+  return {PlayerActions::ALLIN, stack, Bet(currentHandIndex, stack), next};
 }
 
 void Betting::SetVariablesForRaise(int raiseValue) {
@@ -124,9 +127,12 @@ std::vector<int> Betting::CurrentHandPlayers() const {
   return playing;
 }
 
-PerSeat<int> Betting::DealCardsIndex() const {
-  PerSeat<int> order;
-  for (int step = 0; step < kSeatCount; ++step) order[step] = GetNextIndex(lastDealerIndex + 1 + step);
+std::vector<int> Betting::DealCardsIndex() const {
+  std::vector<int> order;
+  for (int step = 0; step < kSeatCount; ++step) {
+    const int seat = GetNextIndex(lastDealerIndex + 1 + step);
+    if (seats[seat].isPlayingThisRound) order.push_back(seat);
+  }
   return order;
 }
 
@@ -134,6 +140,11 @@ int Betting::GetNextPlayer(int seat) const {
   do {
     seat = GetNextIndex(seat + 1);
   } while (!seats[seat].isPlayingThisRound);
+  return seat;
+}
+
+int Betting::PlayingSeatAtOrBefore(int seat) const {
+  while (!seats[seat].isPlayingThisRound) seat = GetNextIndex(seat + kSeatCount - 1);
   return seat;
 }
 

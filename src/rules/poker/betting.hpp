@@ -1,9 +1,10 @@
 #pragma once
 
 // The stacks of the five seats and the betting of one hand after another. The button moves on a seat each hand, past
-// nobody; the blinds are 50 and 100. A street ends when the turn is back at the last raiser or, without one, when the
-// big blind (before the flop) or the dealer position (after it) has acted.
-// House rules: a seat without chips is dealt in and counts as all-in; a raise of any size, even 0, reopens the betting.
+// nobody; the blinds are 50 and 100. A seat without chips sits the hand out: it posts no blind, gets no cards and takes
+// no turn. A street ends when the turn is back at the last raiser or, without one, when the big blind (before the flop)
+// or the dealer position (after it) has acted; where that seat sits out, the nearest seat before it that plays.
+// House rule: a raise of any size, even 0, reopens the betting.
 
 #include <array>
 #include <vector>
@@ -85,9 +86,8 @@ class Betting {
   int CurrentHandIndex() const { return currentHandIndex; }
   // The seats that have not folded, from the dealer position on.
   std::vector<int> CurrentHandPlayers() const;
-  // All five, from the small blind on.
-  PerSeat<int> DealCardsIndex() const;
-  bool WasDealtWithChips(int seat) const { return seats.at(seat).hadChips; }
+  // The seats dealt in, from the small blind on.
+  std::vector<int> DealCardsIndex() const;
   const Pots& GetPots() const { return pots; }
   // The seat's chips of earlier streets that no side pot holds yet.
   int GetTotalChipsInPot(int seat) const { return pots.Committed(seat) - seats.at(seat).chipsInPotForCurrentState; }
@@ -99,7 +99,6 @@ class Betting {
     int playerChips = 0;
     int chipsInPotForCurrentState = 0;
     bool isPlayingThisRound = true;
-    bool hadChips = false;
   };
 
   int ToCall(int seat) const { return chipsToCall - seats[seat].chipsInPotForCurrentState; }
@@ -107,6 +106,10 @@ class Betting {
   void SetVariablesForRaise(int raiseValue);
   Step CalculateAfterA_Fold();
   int GetNextPlayer(int seat) const;
+  // The seat itself or, if it is not in the hand, the nearest one before it that is.
+  int PlayingSeatAtOrBefore(int seat) const;
+  // After a call or an all-in that raises nothing.
+  Step AfterMatching() const { return currentHandIndex == lastHandToCallIndex ? Step::kCloseStreet : Step::kPassTurn; }
   int GetActivePlayer() const { return static_cast<int>(CurrentHandPlayers().size()); }
   // Of the seats in the hand, those that can still bet and those that cannot.
   int CurrentHandPlayerCount() const { return GetActivePlayer() - AllInPlayerCount(); }

@@ -35,9 +35,7 @@ Deal DealFrom(Cards deck, Random& random) {
 std::vector<PotResult> JudgePots(const Betting& betting, const Deal& deal) {
   const Pots& pots = betting.GetPots();
   if (!pots.HasSidePot()) {
-    std::vector<int> seats = betting.CurrentHandPlayers();
-    std::erase_if(seats, [&](int seat) { return !betting.WasDealtWithChips(seat); });
-    return {{pots.GetTotalPotAmount(), BestOf(seats, deal)}};
+    return {{pots.GetTotalPotAmount(), BestOf(betting.CurrentHandPlayers(), deal)}};
   }
   std::vector<PotResult> results;
   for (const SidePot& pot : pots.GetPotList()) {

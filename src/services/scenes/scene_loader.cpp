@@ -63,6 +63,8 @@ void SceneLoader::Request(const std::string& sceneToLoad, bool forceLoad, bool s
   if (!scene::IsSwappable(sceneToLoad) || !GetStage().scenes.IsRegistered(sceneToLoad)) {
     return LogError("SceneLoader: there is no scene named {} to show", sceneToLoad);
   }
+  // The lesson belongs to the table that the first launch opens: any later request leaves that table or forestalls it.
+  if (!sceneLoadCounter.empty()) IsFirstLaunch = false;
   ++sceneLoadCounter[sceneToLoad];
   replacement.Stop();
   replacement = StartRoutine(Replace(sceneToLoad, showLoadingImage));

@@ -38,7 +38,7 @@ class SceneLoader : public Singleton<SceneLoader> {
   std::string ShownScene() const;
   bool IsReplacing() const { return replacement.IsRunning(); }
 
-  // On the very first run, until the tutorial table clears it.
+  // On the very first run, until the tutorial table ends or another scene is asked for.
   bool IsFirstLaunch = false;
   // The unloaded and the loaded scene, once the loading screen is down.
   Signal<const std::string&, const std::string&> OnSceneReplace;

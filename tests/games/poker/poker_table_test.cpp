@@ -34,11 +34,12 @@ class PokerTable : public AppTest {
 TEST_F(PokerTable, ATurnThatRunsOutFoldsAndTheNextHandKeepsItsCards) {
   SitDown(5000, {5000, 0, 100, 0, 0});
   driver->Until(30, "Call $100");
-  EXPECT_NEAR(SecondsUntil("You have folded."), 20, kSlack);
+  // Seat 2 alone is left in the hand.
+  EXPECT_NEAR(SecondsUntil("with No Showdown"), 20, kSlack);
   EXPECT_FALSE(driver->CanTap("fold"));
   EXPECT_EQ(driver->Coins(), 5000);
 
-  // The one pot has one seat, and still the cards are gone before the next are dealt.
+  // The cards are gone before the next are dealt.
   driver->Until(40, "Taking away cards");
   EXPECT_NEAR(SecondsUntil("New Hand Stared"), 3, kSlack);
   driver->Until(20, "Taking blinds");
@@ -76,6 +77,56 @@ TEST_F(PokerTable, BrokeOpponentsGetNewStacks) {
   driver->Until(5, "No opponent left with chips.");
   driver->Until(9, "New Hand Stared");
   EXPECT_EQ(Table().betting.SeatsWithChips(), kSeatCount);
+}
+
+// Seats 1, 3 and 4 have no chips. They sit the hand out, marked so, and the showdown is between the two seats dealt in.
+TEST_F(PokerTable, ASeatWithoutChipsSitsOutUntilTheTableGivesItChips) {
+  SitDown(5000, {5000, 0, 100, 0, 0});
+  const auto isOut = [this](int seat) {
+    const Node* mark = driver->Get("seat_" + std::to_string(seat)).Find("out_mark");
+    return mark && mark->IsActive();
+  };
+  const auto cardsOf = [this](int seat) -> const CardViews& { return Table().User(seat).cardPool->RevealedCards; };
+
+  driver->TapWhenReady(30, "call");
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const bool sitsOut = seat != kOwnSeat && seat != 2;
+    EXPECT_EQ(cardsOf(seat).size(), sitsOut ? 0u : 2u) << seat;
+    EXPECT_EQ(isOut(seat), sitsOut) << seat;
+  }
+  std::vector<Contender> live;
+  for (const int seat : {0, 2}) live.push_back({seat, {cardsOf(seat)[0]->GetCard(), cardsOf(seat)[1]->GetCard()}});
+
+  driver->Until(20, " won $");
+  driver->Wait(3);
+  Cards board;
+  for (const auto& card : driver->Get("board").GetComponent<PokerCardPool>()->RevealedCards) {
+    board.push_back(card->GetCard());
+  }
+  const std::vector<Winner> best = HandEvaluator(board).GetWinner(live);
+  const int share = 200 / static_cast<int>(best.size());
+  for (const Winner& winner : best) {
+    EXPECT_EQ(Table().betting.Chips(winner.seat), (winner.seat == kOwnSeat ? 4900 : 0) + share);
+  }
+  std::vector<std::string> names;
+  for (const int seat : {1, 3, 4}) names.push_back(Table().User(seat).visual.view.seat.nameText.Text());
+  for (int second = 0; second < 10; ++second) {
+    for (const std::string& name : names) {
+      ASSERT_THAT(driver->TextOf("notification"), testing::Not(testing::HasSubstr(name)));
+    }
+    for (const int seat : {1, 3, 4}) ASSERT_TRUE(cardsOf(seat).empty()) << seat;
+    driver->Wait(1);
+  }
+
+  // Once nobody else has chips the table gives every computer player a stack, and all are dealt in again.
+  Table().betting.SetChips(2, 0);
+  driver->Until(40, "Reinitializing Table");
+  driver->Until(20, "Taking blinds");
+  driver->Wait(3);
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    EXPECT_EQ(cardsOf(seat).size(), 2u) << seat;
+    EXPECT_FALSE(isOut(seat)) << seat;
+  }
 }
 
 TEST_F(PokerTable, ARefillCostsItsCoinsAndPlayGoesOn) {

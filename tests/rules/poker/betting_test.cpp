@@ -4,6 +4,7 @@
 
 #include "rules/deck.hpp"
 #include "rules/poker/computer_player.hpp"
+#include "rules/poker/hole.hpp"
 #include "rules/poker/raise_choice.hpp"
 #include "rules/poker/showdown.hpp"
 #include "rules/poker/strength.hpp"
@@ -58,7 +59,7 @@ TEST(PokerBetting, TheButtonMovesOnAndShortSeatsPostWhatTheyHave) {
   ASSERT_EQ(blinds.size(), 1u);
   EXPECT_THAT(blinds[0], testing::FieldsAre(2, 30, true));
   EXPECT_EQ(betting.Options().chipsToCall, 100);
-  EXPECT_THAT(betting.DealCardsIndex(), ElementsAre(1, 2, 3, 4, 0));
+  EXPECT_THAT(betting.DealCardsIndex(), ElementsAre(2, 3, 4, 0));
   EXPECT_THROW(betting.Check(), std::logic_error);
 
   betting.StartHand();
@@ -66,6 +67,48 @@ TEST(PokerBetting, TheButtonMovesOnAndShortSeatsPostWhatTheyHave) {
   betting.ReinitializeVariables();
   betting.StartHand();
   EXPECT_EQ(betting.Dealer(), 0);
+}
+
+// Seats 2 and 4 have no chips: they get no cards and take no turn, the blinds and the closing of each street pass them
+// by, the pot stays single and the best hand dealt in takes it.
+TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
+  Betting betting = TableWith({900, 900, 0, 900, 0});
+  const Deal deal{.holes = {Hole("KS KH"), Hole("3S 5D"), Hole("AS AD"), Hole("QS 8D"), Hole("AH AC")},
+                  .board = ParseCards("2C 7D 9H JS 4C")};
+  const struct {
+    std::vector<int> dealtIn;
+    std::vector<PlayerActions> preflop;
+    std::vector<int> preflopActors, flopActors;
+  } hands[] = {
+      // The big blind sits out: the small blind closes the street by calling.
+      {{1, 3, 0}, {CALL, CALL, CALL}, {3, 0, 1}, {1, 3, 0}},
+      {{3, 0, 1}, {CALL, CALL, CHECK}, {0, 1, 3}, {3, 0, 1}},
+      // The dealer sits out: the seat before it closes the streets after the flop.
+      {{3, 0, 1}, {CALL, CALL, CALL}, {0, 1, 3}, {3, 0, 1}},
+  };
+  for (const auto& hand : hands) {
+    SCOPED_TRACE(betting.Dealer() + 1);
+    betting.StartHand();
+    EXPECT_THAT(betting.DealCardsIndex(), testing::ElementsAreArray(hand.dealtIn));
+    EXPECT_THAT(betting.CurrentHandPlayers(), testing::UnorderedElementsAre(0, 1, 3));
+    EXPECT_EQ(PlayStreet(betting, hand.preflop), hand.preflopActors);
+    EXPECT_EQ(PlayStreet(betting, {CHECK, CHECK, CHECK}), hand.flopActors);
+    EXPECT_FALSE(betting.GetPots().HasSidePot());
+    const std::vector<PotResult> pots = JudgePots(betting, deal);
+    ASSERT_EQ(pots.size(), 1u);
+    EXPECT_EQ(pots[0].amount, 300);
+    ASSERT_EQ(pots[0].winners.size(), 1u);
+    EXPECT_EQ(pots[0].winners[0].seat, 0);
+  }
+
+  // When all the others with chips have folded, the hand is over.
+  Betting headsUp = TableWith({900, 900, 0, 0, 0});
+  headsUp.StartHand();
+  EXPECT_EQ(headsUp.CurrentHandIndex(), 0);
+  EXPECT_EQ(Play(headsUp, FOLD), Step::kLastSeatStanding);
+  headsUp.SetChips(2, 900);
+  headsUp.StartHand();
+  EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(2, 0, 1));
 }
 
 TEST(PokerBetting, TheDealerPositionPassesBackWithEachFold) {
@@ -199,7 +242,7 @@ TEST(PokerBetting, EveryHandEndsAndPaysTheBestHandsWhatTheyMatched) {
         ASSERT_FALSE(pot.winners.empty());
         remainders += pot.amount % static_cast<int>(pot.winners.size());
         for (const Winner& winner : pot.winners) {
-          ASSERT_TRUE(betting.WasDealtWithChips(winner.seat));
+          ASSERT_THAT(betting.DealCardsIndex(), testing::Contains(winner.seat));
           won[winner.seat] += pot.Share();
         }
       }

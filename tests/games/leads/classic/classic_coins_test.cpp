@@ -3,6 +3,7 @@
 #include "services/adverts/house_adverts.hpp"
 #include "services/game_constants.hpp"
 #include "support/classic_table_fixture.hpp"
+#include "support/synced_lobby.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(ClassicHazari, LeavingAPaidTableAfterItsMatchCostsNothing) {
   driver->Tap("yes");
   driver->Until(5, scene::kLobby);
   EXPECT_EQ(driver->Coins(), 1000);
+}
+
+// A wallet smaller than the cost of leaving is emptied, and the server's balance with it: no debt is left for the
+// lobby to repair with more coins than the player had.
+TEST_F(SyncedLobbyTest, LeavingAPaidHazariTableNeverLeavesMoreCoinsThanBefore) {
+  OpenLobby();
+  driver->SetCoins(92);
+  GameProfileSystem::Instance()->SetCurrentProfile(GameType::HAZARI, TableType::GOA);
+  GameProfileSystem::Instance()->GetCurrentGameProfile()->entryCost = 250;
+  driver->Open(scene::kHazariClassic);
+  driver->Until(5, "seat_0");
+  driver->TapWhenReady(5, "back");
+  driver->TapWhenReady(2, "exit_yes");
+  driver->Until(5, scene::kLobby);
+  driver->Wait(5);
+  EXPECT_EQ(driver->Coins(), 0);
+  EXPECT_EQ(OnServer(backend::kCoins), 0);
 }
 
 struct EndedMatch : HazariGameController {
