@@ -56,6 +56,8 @@ void PlayFabScript::Start() {
   session.IsRandomMatchMaking = true;
   session.IsPrivateTable = false;
   GameInvitationReceiver::Instance()->CheckForInvitation = true;
+  // What a table earned while the link was down is replayed on this visit, experience as well as coins.
+  XP_System::Instance()->offlineXPDataSendToTheServer = true;
 
   VirtualCurrancyUpdate();
   PlayerProfileUpdate();
