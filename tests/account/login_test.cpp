@@ -113,6 +113,24 @@ TEST_F(Login, ARejectedTokenAsksForTheSignInAgain) {
   EXPECT_TRUE(Client().IsLoggedIn());
 }
 
+TEST_F(Login, CancellingTheSignInThatARejectedTokenAsksForLogsInAsTheDevicesGuest) {
+  StartScratch();
+  Session().SetFacebookToken("expired");
+  Restart();
+  StartScratch();
+  driver->Until(3, "sign_in_dialog");
+  driver->Tap("sign_in_cancel");
+  Settle();
+  EXPECT_TRUE(IsLoggedInAndOnline(Session()));
+  EXPECT_TRUE(Session().IsGuest());
+  EXPECT_EQ(Session().MyPlayfabID, Client().PlayerId());
+
+  Restart();
+  StartLoggedIn();
+  EXPECT_FALSE(driver->Shows("sign_in_dialog"));
+  EXPECT_EQ(Session().MyPlayfabID, Client().PlayerId());
+}
+
 TEST_F(Login, ANewFriendIsListedAndWatchedThoughPresenceIsConnected) {
   StartLoggedIn();
   Authentication().ReUpdateFriendList();
