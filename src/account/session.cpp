@@ -69,6 +69,11 @@ void PlayfabConstants::SetFacebookToken(const std::string& value) {
   EncipheredStore(*this).Write(FacebookTokenKey, value);
 }
 
+void PlayfabConstants::ForgetFacebookToken() {
+  token.clear();
+  Use<Preferences>().DeleteKey(FacebookTokenKey);
+}
+
 bool PlayfabConstants::IsGuest() const { return !Use<Preferences>().HasKey(FacebookTokenKey); }
 
 void PlayfabConstants::AddedFriendAsAGuest() { Use<Preferences>().SetInt(AddedFriendAsAGuestKey, 1); }

@@ -69,6 +69,8 @@ class PlayfabConstants : public Singleton<PlayfabConstants> {
   // The sign-in's token: stored enciphered, and never to be logged. Whoever has none stored is a guest.
   const std::string& FacebookToken() const { return token; }
   void SetFacebookToken(const std::string& value);
+  // Makes the player a guest again.
+  void ForgetFacebookToken();
   bool IsGuest() const;
   void AddedFriendAsAGuest();
 

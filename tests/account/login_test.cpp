@@ -5,6 +5,7 @@
 #include "base/files.hpp"
 #include "platform/device/device_identity.hpp"
 #include "services/presence/online_status_manager.hpp"
+#include "services/scenes/scene_names.hpp"
 
 namespace orlimar {
 namespace {
@@ -111,6 +112,27 @@ TEST_F(Login, ARejectedTokenAsksForTheSignInAgain) {
   EXPECT_FALSE(Client().IsLoggedIn());
   FillInSignIn("Rina", "secret-1");
   EXPECT_TRUE(Client().IsLoggedIn());
+}
+
+TEST_F(Login, CancellingTheSignInThatARejectedTokenAsksForLogsInAsTheDevicesGuest) {
+  StartScratch();
+  Session().SetFacebookToken("expired");
+  Restart();
+  Prefs().SetInt("currentSelectedLanguageNo", 0);
+  StartAt(scene::kLobby);
+  driver->Until(5, "sign_in_dialog");
+  EXPECT_FALSE(driver->Shows("sign_in"));
+  driver->Tap("sign_in_cancel");
+  Settle();
+  EXPECT_TRUE(IsLoggedInAndOnline(Session()));
+  EXPECT_TRUE(Session().IsGuest());
+  EXPECT_EQ(Session().MyPlayfabID, Client().PlayerId());
+  EXPECT_TRUE(driver->Shows("sign_in")) << "the lobby offers the sign-in to its guest";
+
+  Restart();
+  StartLoggedIn();
+  EXPECT_FALSE(driver->Shows("sign_in_dialog"));
+  EXPECT_EQ(Session().MyPlayfabID, Client().PlayerId());
 }
 
 TEST_F(Login, ANewFriendIsListedAndWatchedThoughPresenceIsConnected) {

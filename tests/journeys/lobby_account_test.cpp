@@ -43,6 +43,33 @@ TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
   EXPECT_EQ(OnServer(backend::kExperience), 15);
 }
 
+TEST_F(LobbyJourney, WhatIsWonAtATableWhileTheLinkIsDownReachesTheServerOnceItIsBack) {
+  OpenLobby();
+  const int before = driver->Coins();
+  GetStage().scenes.Register(kScratchScene, [](Node&) {});
+  driver->Open(kScratchScene);
+  driver->Wait(3);
+  SetOnline(false);
+  Wallet().AddCoins(700, true);
+  Experience().Add_XP(15);
+  SetOnline(true);
+  driver->Wait(2);
+
+  driver->Open(scene::kLobby);
+  driver->Until(5, scene::kLobby);
+  driver->Wait(5);
+  EXPECT_EQ(OnServer(backend::kExperience), 15);
+  EXPECT_EQ(driver->Xp(), 15);
+  EXPECT_EQ(OnServer(backend::kCoins), before + 700);
+  EXPECT_EQ(driver->Coins(), before + 700);
+
+  Restart();
+  OpenLobby();
+  driver->Wait(3);
+  EXPECT_EQ(OnServer(backend::kExperience), 15);
+  EXPECT_EQ(driver->Xp(), 15);
+}
+
 TEST_F(LobbyJourney, BuysAnAvatarAndAFrameAndStillHasThemNextTime) {
   OpenLobby();
   driver->SetCoins(1500);

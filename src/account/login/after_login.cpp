@@ -68,8 +68,16 @@ void HazariPlayfabAuthentication::OnLogInWithCustomIDFailed(const backend::Error
   OnLogInFailedEvent.Raise();
 }
 
+void HazariPlayfabAuthentication::SignInGivenUp() {
+  AbandonProfileSync();
+  if (!std::exchange(tokenRefused, false) || Use<BackendClient>().IsLoggedIn()) return;
+  PlayfabConstants::Instance()->ForgetFacebookToken();
+  LogInWithCustomID();
+}
+
 void HazariPlayfabAuthentication::OnLogInWithFacebookSuccess(const backend::Session& login) {
   PlayfabAuthentication::OnLogInWithFacebookSuccess(login);
+  tokenRefused = false;
   OnLogInWithFacebookIdEvent.Raise();
   // With this key present, the next start does not count as a first run.
   constexpr const char* kLanguageKey = LanguageSelectionScript::currentSelectedLanguageSavingKey;
@@ -89,6 +97,7 @@ void HazariPlayfabAuthentication::OnLogInWithFacebookFailed(const backend::Error
     Use<BackendClient>().ForgetCredentials();
     return PlayfabAuthentication::OnLogInWithFacebookFailed(error);
   }
+  tokenRefused = true;
   StartRoutine(WaitForFaceBookInstanceLoad());
 }
 

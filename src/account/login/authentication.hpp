@@ -49,6 +49,9 @@ class HazariPlayfabAuthentication : public Singleton<HazariPlayfabAuthentication
   void UpdateFriendList(const backend::Leaderboard& board);
   // Once there are both a login and a push token.
   void SetUpPushNotification();
+  // The sign-in has been cancelled. If it was asked for because the server refused the stored token, the app logs in
+  // as this device's guest, as on a first start.
+  void SignInGivenUp();
 
   Signal<> OnLogInWithCustomIdEvent;
   // Its listeners still see the previous player's id.
@@ -64,6 +67,8 @@ class HazariPlayfabAuthentication : public Singleton<HazariPlayfabAuthentication
   void OnLogInWithFacebookFailed(const backend::Error& error) override;
   static void PlayerSignInInfo(const backend::TextMap& data);
   Routine WaitForFaceBookInstanceLoad();
+
+  bool tokenRefused = false;
 };
 
 }  // namespace orlimar

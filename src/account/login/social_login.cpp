@@ -31,7 +31,7 @@ void FacebookLogIn::OnFacebookInitialized() {
 
 void FacebookLogIn::OnFacebookLoggedIn() {
   const auto& signIn = Use<SignInClient>();
-  if (!signIn.IsLoggedIn()) return Login().AbandonProfileSync();
+  if (!signIn.IsLoggedIn()) return Login().SignInGivenUp();
   fbToken = signIn.AccessToken();
   ReadFBData();
 }

@@ -42,7 +42,7 @@ class XP_System : public Singleton<XP_System> {
 
   int XP_Point = 0;
   const Levels XpPointsForLevel;
-  // A replay is due. The lobby clears it when it starts one.
+  // A replay is due. Each lobby sets it when it opens, and clears it when it starts one.
   bool offlineXPDataSendToTheServer = true;
   // The experience may have changed.
   Signal<> OnXPUpdateAction;

@@ -1,7 +1,6 @@
 #include "games/rummy/profile_menu.hpp"
 
 #include "account/coins/coin_system.hpp"
-#include "account/saturating.hpp"
 #include "base/log.hpp"
 #include "games/rummy/stakes.hpp"
 #include "kit/feedback/table_sounds.hpp"
@@ -23,7 +22,8 @@ void IndianRummyProfileMenu::Start() { view.chipText.SetAmount(CoinSystem::Insta
 
 void IndianRummyProfileMenu::ChipsUpdate(int delta) {
   CoinSystem& wallet = *CoinSystem::Instance();
-  wallet.SetBalance(SaturatingSum(wallet.GetBalance(), delta));
+  if (delta < 0) wallet.DeductCoins(-delta);
+  if (delta > 0) wallet.AddCoins(delta, true);
   view.chipText.CountTo(wallet.GetBalance());
 }
 

@@ -9,7 +9,7 @@ class IndianRummyProfileMenu : public Component {
  public:
   IndianRummyProfileMenu(Node& node, MenuView view, PersonSeat& player);
 
-  // Changes the wallet on this device only: the server hears neither of the ante nor of the pot.
+  // Takes the ante from the wallet, or pays it the pot as coins won in play; the server hears of either once.
   void ChipsUpdate(int delta);
   // Until the hand or the selection next changes.
   void SuspendForDrag();

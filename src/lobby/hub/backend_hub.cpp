@@ -42,7 +42,11 @@ void PlayFabScript::OnEnable() {
     OnFaceBookLogInUpdate();
     ReadAccount();
   }));
-  subscriptions.push_back(login.OnLogInWithCustomIdEvent.Subscribe([this] { ReadAccount(); }));
+  subscriptions.push_back(login.OnLogInWithCustomIdEvent.Subscribe([this] {
+    // A player whose sign-in was refused may be a guest again.
+    OfferSignInToGuest();
+    ReadAccount();
+  }));
   subscriptions.push_back(login.OnLogInFailedEvent.Subscribe([this] { PlayerProfileUpdate(); }));
   subscriptions.push_back(Profile().OnSetPlayerName.Subscribe([this](auto name) { UpdatePlayerNameInUI(name); }));
   subscriptions.push_back(Profile().OnSetAvatarURL.Subscribe([this] { UpdatePlayerAvatarInUI(); }));
@@ -56,10 +60,12 @@ void PlayFabScript::Start() {
   session.IsRandomMatchMaking = true;
   session.IsPrivateTable = false;
   GameInvitationReceiver::Instance()->CheckForInvitation = true;
+  // What a table earned while the link was down is replayed on this visit, experience as well as coins.
+  XP_System::Instance()->offlineXPDataSendToTheServer = true;
 
   VirtualCurrancyUpdate();
   PlayerProfileUpdate();
-  for (Node* offer : widgets.forGuests) offer->SetActive(session.IsGuest());
+  OfferSignInToGuest();
   ShowOwnFrame();
 }
 
@@ -188,6 +194,10 @@ void PlayFabScript::ReadUserData(const std::string& key, OnResult<std::string> o
 void PlayFabScript::ShowFbLoginPanel() {
   if (Use<BackendClient>().IsOnline()) return LanguageSelectionScript::Instance()->ShowLoginPanel();
   ShowToast(Caption("No Internet Connection", "ইন্টারনেট সংযোগ নেই").Text());
+}
+
+void PlayFabScript::OfferSignInToGuest() {
+  for (Node* offer : widgets.forGuests) offer->SetActive(Session().IsGuest());
 }
 
 void PlayFabScript::OnFaceBookLogInUpdate() {

@@ -75,6 +75,7 @@ class PlayFabScript : public Singleton<PlayFabScript> {
   void CurrenciesRead(const backend::Inventory& inventory);
   void ReadUserData(const std::string& key, OnResult<std::string> onPresent);
   void ShowOwnFrame();
+  void OfferSignInToGuest();
   void SendTypedName();
 
   OwnWidgets widgets;

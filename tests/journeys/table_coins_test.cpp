@@ -1,0 +1,132 @@
+#include "games/rummy/rummy_scene.hpp"
+#include "kit/table/coin_pill.hpp"
+#include "rules/rummy/written_cards.hpp"
+#include "support/synced_lobby.hpp"
+
+namespace orlimar {
+namespace {
+
+constexpr int kCoins = 5000;
+
+// A table entered from a synchronised lobby and played until coins have moved; then the presses that leave it.
+struct TableCase {
+  const char* name;
+  void (*play)(Driver& driver);
+  std::vector<std::string_view> leave;
+};
+
+void PressOn(Driver& driver, std::string_view name) {
+  driver.TapWhenReady(40, name);
+  driver.Wait(1.1);
+}
+
+// Dealt so that the person holds a finished hand once the kings are grouped; three seats, so the pot is 30.
+void DealRummyToWin(Driver& driver) {
+  const rummy::Group hand = rummy::Read("2S 3S 4S 5S 6H 7H 8H 9D 10D JD KS KH KC");
+  rummy::Group pile = rummy::Without(rummy::CreateCards(), hand);
+  pile.insert(pile.end(), hand.begin(), hand.end());
+  driver.app.stage.scenes.Register(scene::kRummy, [pile](Node& root) {
+    rummy::BuildTable(root, rummy::IndianRummyDeck(root.GetRandom(), pile), {0, 2, 3});
+  });
+}
+
+// The online tables hold their wallet to the server's balance in their own tests.
+const TableCase kTables[] = {
+    {"Rummy",
+     [](Driver& driver) {
+       DealRummyToWin(driver);
+       PressOn(driver, "door_rummy");
+       driver.Until(15, "Not Correct");
+       driver.Wait(0.3);
+       for (const char* card : {"KS", "KH", "KC"}) driver.Tap(std::string("card:") + card);
+       driver.Tap("group");
+       driver.Until(10, "game_over_menu");
+       driver.Wait(2);
+       EXPECT_EQ(driver.Coins(), kCoins + 20) << "the pot of three antes is won";
+       EXPECT_EQ(dynamic_cast<CoinPill&>(driver.Get("coins")).Amount(), driver.Coins()) << "on the board";
+     },
+     {"home"}},
+    {"TeenPatti",
+     [](Driver& driver) {
+       PressOn(driver, "door_teen_patti");
+       PressOn(driver, "chaal");
+     },
+     {"back", "yes"}},
+    {"Poker",
+     [](Driver& driver) {
+       PressOn(driver, "door_poker");
+       driver.TapWhenReady(60, "call");
+       driver.Wait(1);
+     },
+     {"escape", "Yes"}},
+    {"AndarBahar",
+     [](Driver& driver) {
+       PressOn(driver, "door_andar_bahar");
+       PressOn(driver, "bet_andar");
+       driver.Until(60, " Wins");
+       driver.Wait(6);
+     },
+     {"escape", "Yes"}},
+    {"HazariOffline",
+     [](Driver& driver) {
+       PressOn(driver, "door_hazari");
+       PressOn(driver, "table_250");
+       driver.Until(30, "Sorting");
+       driver.TapWhenReady(20, "play");
+       driver.Wait(2);
+     },
+     {"escape", "yes"}},
+    {"NineCardOffline",
+     [](Driver& driver) {
+       PressOn(driver, "door_nine_card");
+       PressOn(driver, "table_10");
+       driver.TapWhenReady(30, "sort");
+       driver.Tap("play");
+       driver.Wait(2);
+     },
+     {"escape", "yes"}},
+    {"HazariClassic",
+     [](Driver& driver) {
+       PressOn(driver, "settings");
+       PressOn(driver, "classic_hazari");
+       driver.TapWhenReady(20, "play");
+       driver.Wait(2);
+     },
+     {"escape", "yes"}},
+    {"NineCardClassic",
+     [](Driver& driver) {
+       PressOn(driver, "settings");
+       PressOn(driver, "classic_nine_card");
+       PressOn(driver, "sort");
+       driver.TapWhenReady(20, "play");
+       driver.Wait(2);
+     },
+     {"escape", "yes"}},
+};
+
+class EveryTable : public SyncedLobbyTest, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(EveryTable, LeavesInTheLobbyAndOnTheServerTheBalanceItLeftWith) {
+  OpenLobby();
+  Ask(backend::SetDisplayName{"Mira"});
+  Session().SetPlayerName("Mira");
+  driver->SetCoins(kCoins);
+
+  GetParam().play(*driver);
+  const int left = Wallet().GetBalance();
+  EXPECT_NE(left, kCoins) << "no coin moved";
+  for (std::string_view press : GetParam().leave) {
+    press == "escape" ? driver->PressKey(Key::kEscape) : PressOn(*driver, press);
+  }
+  driver->Until(15, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+  driver->Wait(4);
+  EXPECT_EQ(driver->Coins(), left) << "in the lobby";
+  EXPECT_EQ(OnServer(backend::kCoins), left) << "on the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryTable, testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orlimar
