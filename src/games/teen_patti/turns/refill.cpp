@@ -21,14 +21,14 @@ Refill::Refill(Node& node, TeenPattieUIManager& ui, const TableView& view)
 
 void Refill::EnableRewardPanel(Action callback) {
   _mHoldAction = std::move(callback);
-  if (RefillPanel::CanAfford()) return panel.ShowRefillPanel();
+  if (RefillPanel::CanAfford(ui.Person().playerChips)) return panel.ShowRefillPanel();
   ShowToast("Out of coin going back to lobby");
   After(kPauseBeforeLeaving, LoadMainmenu);
 }
 
 void Refill::OnRefillButtonClick() {
+  // The stack is counted in the wallet, so the new chips are coins that move on to the table: nothing is charged.
   if (!panel.IsOpen()) return;
-  CoinSystem::Instance()->DeductCoins(playerCoins);
   ui.person.ShowBidUI(AddStack());
 }
 
