@@ -47,6 +47,21 @@ TEST_F(TeenPattiJourney, FromTheDoorThroughAHandAndBack) {
   EXPECT_EQ(*end->Find("total_coin"), EventParameter::Value(5000 - stake - bootLimit));
 }
 
+TEST_F(TeenPattiJourney, AStackShortOfTheBootIsRefilledBeforeTheBoot) {
+  // 50000 coins stay off the table.
+  Enter(100000);
+  driver->TapWhenReady(60, "pack");
+  Ui().Person().playerChips = 25;
+  driver->SetCoins(50025);
+  driver->TapWhenReady(600, "refill");
+  EXPECT_EQ(PotAmount(), 0);
+  EXPECT_EQ(Ui().Person().playerChips, 50025);
+  driver->Until(8, "Starting Game in 0s");
+  EXPECT_EQ(PotAmount(), kSeatCount * bootLimit);
+  EXPECT_EQ(Ui().Person().playerChips, 50025 - bootLimit);
+  EXPECT_EQ(driver->Coins(), 50025 - bootLimit);
+}
+
 // Follows the money frame by frame, from what the seats do rather than from the pot's own sums.
 class Ledger {
  public:
@@ -118,7 +133,10 @@ TEST_F(TeenPattiJourney, ManyHandsOfRandomPressesKeepEveryCoinAccountedFor) {
       ledger.CountBoots();
       if (ledger.bootDue) continue;
       ASSERT_EQ(PotAmount(), ledger.pot);
-      ASSERT_EQ(CoinSystem::Instance()->GetBalance(), kCoins + ledger.wallet - refills * playerCoins);
+      ASSERT_EQ(CoinSystem::Instance()->GetBalance(), kCoins + ledger.wallet);
+      // A refill brings coins that were off the table on to it, and nothing else does.
+      ASSERT_GE(Ui().Person().playerChips, 0);
+      ASSERT_EQ(CoinSystem::Instance()->GetBalance() - Ui().Person().playerChips, kCoins - (1 + refills) * playerCoins);
     }
   }
   EXPECT_GT(ledger.wins, 0);

@@ -73,6 +73,24 @@ TEST_F(AdvertsTest, InterstitialsAreAMinuteApartAndKeepTheBackKeyFromTheScene) {
   EXPECT_TRUE(driver->Shows("advert_interstitial"));
 }
 
+TEST_F(AdvertsTest, AFullScreenAdvertCoversTheScreenUntilItIsClosedWhateverIsLoadedMeanwhile) {
+  EXPECT_FALSE(adverts.CoversScreen());
+  adverts.ShowInterstitialAdForced();
+  EXPECT_TRUE(adverts.CoversScreen());
+  EXPECT_FALSE(adverts.LoadInterstitialAd());
+  driver->Wait(1);
+  EXPECT_TRUE(adverts.CoversScreen());
+  driver->Tap("close_advert");
+  driver->Wait(0.1);
+  EXPECT_FALSE(adverts.CoversScreen());
+
+  OfferReward();
+  EXPECT_TRUE(adverts.CoversScreen());
+  driver->Wait(5.5);
+  EXPECT_EQ(story, "paid ");
+  EXPECT_FALSE(adverts.CoversScreen());
+}
+
 TEST_F(AdvertsTest, ARewardIsPaidOnceAndOnlyForAWholeViewing) {
   OfferReward();
   driver->Wait(1);

@@ -9,6 +9,7 @@
 #include "games/poker/ui_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "rules/poker/computer_player.hpp"
+#include "services/adverts/ad_manager.hpp"
 #include "services/sound/audio_manager.hpp"
 
 namespace orlimar::poker {
@@ -65,6 +66,7 @@ void PokerPlayer::ShowActionsForPlayer(const TurnOptions& options) {
 }
 
 Routine PokerPlayer::PreparationTimer(PlayerActions defaultAction) {
+  if (IsClient()) co_await UntilNoAdvertCovers();
   visual.StartTurn(kPreparationTime);
   co_await Seconds(kPreparationTime - kTickWarning);
   PlaySound(PotManager::TickSound);

@@ -56,7 +56,9 @@ RefillPanel::RefillPanel(Node& node, bool offerAdvert)
       .OnClick(*this, [this] { advertChosen.Raise(); });
 }
 
-bool RefillPanel::CanAfford() { return CoinSystem::Instance()->HasEnoughBalance(kRefillChips); }
+bool RefillPanel::CanAfford(int onTable) {
+  return CoinSystem::Instance()->HasEnoughBalance(kRefillChips + std::max(onTable, 0));
+}
 
 void RefillPanel::ShowRefillPanel() {
   open = true;

@@ -13,8 +13,9 @@ class RefillPanel : public Component {
   // With `offerAdvert` there is a third button, which raises `advertChosen`.
   explicit RefillPanel(Node& node, bool offerAdvert = false);
 
-  // Whether the wallet covers a refill. If not, the table sends the player to the lobby instead.
-  static bool CanAfford();
+  // Whether the coins in the wallet beyond the chips `onTable` (which are counted in it) cover a refill. If not, the
+  // table sends the player to the lobby instead.
+  static bool CanAfford(int onTable = 0);
 
   void ShowRefillPanel();
   // It takes no more taps, slides away and then toasts that the coins were refilled.

@@ -67,23 +67,26 @@ void AdManager::ReCreateBannerAdView(AdPosition position) {
 void AdManager::ShowInterstitialAdForced() {
   if (!safeToShowInterstitialAd || !IsLoaded(interstitial.advert)) return;
   if (!Attempt("ShowInterstitialAdForced Crash", [&] { interstitial.advert->Show(); })) return;
+  interstitial.onScreen = true;
   safeToShowInterstitialAd = false;
   After(kInterstitialPause, [this] { SafeToShowInterstitialAd(); });
 }
 
 void AdManager::ShowInterstitialAdIfAllowed() {
-  if (safeToShowInterstitialAd && IsLoaded(interstitial.advert)) interstitial.advert->Show();
+  if (!safeToShowInterstitialAd || !IsLoaded(interstitial.advert)) return;
+  interstitial.advert->Show();
+  interstitial.onScreen = true;
 }
 
 // Replacing the advert that is being watched would lose its reward.
-bool AdManager::LoadRewardedAd() { return !rewardedOnScreen && LoadIfNeeded(rewarded); }
+bool AdManager::LoadRewardedAd() { return !rewarded.onScreen && LoadIfNeeded(rewarded); }
 
 void AdManager::ShowRewardedAd(Action onRewardAdShown, Action onRewardAdCanceled) {
-  if (rewardedOnScreen || !IsLoaded(rewarded.advert)) return;
+  if (rewarded.onScreen || !IsLoaded(rewarded.advert)) return;
   OnRewardAdComplete = std::move(onRewardAdShown);
   OnRewardAdCanceled = std::move(onRewardAdCanceled);
   UserGetsReward = false;
-  rewardedOnScreen = Attempt("ShowRewardedAd Crash", [&] { rewarded.advert->Show(); });
+  rewarded.onScreen = Attempt("ShowRewardedAd Crash", [&] { rewarded.advert->Show(); });
 }
 
 std::string AdManager::GetCurrentGameSceneName() const {
@@ -122,6 +125,14 @@ bool AdManager::Attempt(std::string_view crashMessage, const Action& call) {
     Use<Telemetry>().ReportError(fmt::format("{}: {}", crashMessage, error.what()));
     return false;
   }
+}
+
+Routine UntilNoAdvertCovers() {
+  constexpr auto kUncovered = [] {
+    const auto adverts = AdManager::Instance();
+    return !adverts || !adverts->CoversScreen();
+  };
+  if (!kUncovered()) co_await Until(kUncovered);
 }
 
 }  // namespace orlimar

@@ -5,6 +5,7 @@
 #include "base/signal.hpp"
 #include "base/task_queue.hpp"
 #include "engine/component.hpp"
+#include "engine/routine.hpp"
 #include "platform/adverts/advert_network.hpp"
 
 namespace orlimar {
@@ -23,8 +24,8 @@ class AdManager : public Singleton<AdManager> {
   void RepositionBannerAd(AdPosition position);
   void ReCreateBannerAdView(AdPosition position);
 
-  // True if one is ready; otherwise it starts a load.
-  bool LoadInterstitialAd() { return LoadIfNeeded(interstitial); }
+  // True if one is ready; otherwise it starts a load, unless one is on the screen.
+  bool LoadInterstitialAd() { return !interstitial.onScreen && LoadIfNeeded(interstitial); }
   // Shows one if it is ready and none was shown by this call in the last minute.
   void ShowInterstitialAdForced();
   // The same, but it does not start that minute.
@@ -35,6 +36,9 @@ class AdManager : public Singleton<AdManager> {
   bool LoadRewardedAd();
   // With none ready, neither callback runs. They may outlive the caller's scene, so wrap them with Guard.
   void ShowRewardedAd(Action onRewardAdShown, Action onRewardAdCanceled);
+
+  // From the showing of an interstitial or a rewarded advert until the network tells that it has closed.
+  bool CoversScreen() const { return interstitial.onScreen || rewarded.onScreen; }
 
   // The table that is loaded, or the empty text.
   std::string GetCurrentGameSceneName() const;
@@ -51,6 +55,8 @@ class AdManager : public Singleton<AdManager> {
     std::string name;
     void (AdManager::*handler)(AdNotice);
     std::unique_ptr<Advert> advert;
+    // Of a full-screen one that was shown. Its notices would be lost with its object, so it is kept until it closes.
+    bool onScreen = false;
     std::atomic<int> loadTryCount = 0;
     RoutineHandle retry;
   };
@@ -80,10 +86,13 @@ class AdManager : public Singleton<AdManager> {
   std::atomic<int> timesBannerHidden = 0;
   bool LastBannerAdPosOnTop = true;
   bool safeToShowInterstitialAd = true;
-  bool rewardedOnScreen = false;
   bool UserGetsReward = false;
   Action OnRewardAdComplete;
   Action OnRewardAdCanceled;
 };
+
+// Waits while a full-screen advert covers the screen, so that a timer the player has to beat starts only once the
+// player can see. Without an advert it goes on at once.
+Routine UntilNoAdvertCovers();
 
 }  // namespace orlimar

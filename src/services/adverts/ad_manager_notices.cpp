@@ -40,9 +40,12 @@ void AdManager::OnInterstitialNotice(AdNotice notice) {
   } else if (notice == AdNotice::kOpening) {
     LogDebug("InterstitialAdOpening event received");
     OnInterstitialAdOpening.Raise();
+  } else if (notice == AdNotice::kFailedToShow) {
+    Queue(interstitial, [this] { interstitial.onScreen = false; });
   } else if (notice == AdNotice::kClosed) {
     Queue(interstitial, [this] {
       LogDebug("InterstitialAdClosed event received");
+      interstitial.onScreen = false;
       LoadInterstitialAd();
     });
     OnInterstitialAdClosed.Raise();
@@ -57,7 +60,7 @@ void AdManager::OnRewardedNotice(AdNotice notice) {
       return OnFailedToLoad(rewarded, OnRewardedAdFailedToLoad, [this] { LoadRewardedAd(); });
     case AdNotice::kFailedToShow:
       LogDebug("RewardedAdFailedToShow event received");
-      Queue(rewarded, [this] { rewardedOnScreen = false; });
+      Queue(rewarded, [this] { rewarded.onScreen = false; });
       return OnRewardedAdFailedToShow.Raise();
     case AdNotice::kOpening:
       LogDebug("RewardedAdOpening event received");
@@ -73,7 +76,7 @@ void AdManager::OnRewardedNotice(AdNotice notice) {
     case AdNotice::kClosed:
       Queue(rewarded, [this] {
         LogDebug("RewardedAdClosed event received");
-        rewardedOnScreen = false;
+        rewarded.onScreen = false;
         const Action canceled = std::exchange(OnRewardAdCanceled, nullptr);
         if (canceled && !UserGetsReward) canceled();
         LoadRewardedAd();

@@ -47,6 +47,17 @@ TEST_F(PokerTable, ATurnThatRunsOutFoldsAndTheNextHandKeepsItsCards) {
   EXPECT_EQ(Table().User(kOwnSeat).cardPool->RevealedCards.size(), 2u);
 }
 
+TEST_F(PokerTable, AnAdvertOverTheTableHoldsThePlayersTimer) {
+  SitDown(5000, {5000, 0, 100, 0, 0});
+  driver->Until(30, "Taking blinds");
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(driver->Shows("advert_interstitial"));
+  // The player's fold would leave seat 2 alone in the hand.
+  EXPECT_FALSE(driver->WaitUntil(40, [this] { return driver->Shows("with No Showdown"); }));
+  driver->Tap("close_advert");
+  EXPECT_NEAR(SecondsUntil("with No Showdown"), 20, kSlack);
+}
+
 TEST_F(PokerTable, TheLastFoldGivesWayToTheWinnersNotice) {
   SitDown(5000, {5000, 5000, 5000, 5000, 5000});
   driver->Until(40, "Call $");

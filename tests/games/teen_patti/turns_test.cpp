@@ -2,6 +2,7 @@
 
 #include "games/teen_patti/match/call_system.hpp"
 #include "games/teen_patti/ui_manager.hpp"
+#include "services/adverts/ad_manager.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "support/app_fixture.hpp"
 
@@ -47,21 +48,33 @@ class TeenPattiTurns : public AppTest {
   static TeenPattieUIManager& Ui() { return *TeenPattieUIManager::Instance(); }
   static TeenPattieBidSystem& Controls() { return Ui().view.bidPanel; }
   static TeenPattiePlayer& Seat(int seat) { return *Ui().playerList.at(seat); }
+  static bool RingRuns(int seat) { return Ui().view.places[seat].loader.loader.IsRunning(); }
+  // As if the person's stack had come down to `stack` from a whole one, the coins off the table untouched.
+  void PlayDownTo(int stack) {
+    driver->SetCoins(driver->Coins() - Seat(kPerson).playerChips + stack);
+    Seat(kPerson).playerChips = stack;
+    Ui().stack.UpdateClientPlayerAmountInUI("", false);
+  }
   static int PotAmount() { return Ui().pot.TotalBidAmountInARound(); }
 
-  // Starts the betting at `first`, a new lap after each, with the person staking a chaal at every turn. Answers the
-  // seats whose turns opened within `seconds`, and when each opened; `chaals` tells when the person staked.
-  std::vector<std::pair<int, double>> PlayLaps(int first, double seconds) {
+  // Starts the betting at `first`, a new lap after each.
+  void StartBetting(int first) {
     calls->CallSystem_Index = first;
     const std::vector<IPlayerCall*> seats(Ui().playerList.begin(), Ui().playerList.end());
     nextLap = [this, seats] { calls->StartCallIteration(seats, 0, nextLap); };
     calls->StartCallIteration(seats, 0, nextLap);
+  }
+
+  // Starts the betting at `first`, with the person staking a chaal at every turn. Answers the seats whose turns opened
+  // within `seconds`, and when each opened; `chaals` tells when the person staked.
+  std::vector<std::pair<int, double>> PlayLaps(int first, double seconds) {
+    StartBetting(first);
     std::vector<std::pair<int, double>> turns;
     std::array<bool, kSeatCount> onTurn{};
     for (const double end = driver->Time() + seconds; driver->Time() < end;) {
       driver->RunFrame();
       for (int seat = 0; seat < kSeatCount; ++seat) {
-        const bool running = Ui().view.places[seat].loader.loader.IsRunning();
+        const bool running = RingRuns(seat);
         if (running && !onTurn[seat]) turns.emplace_back(seat, driver->Time());
         onTurn[seat] = running;
       }
@@ -104,7 +117,7 @@ TEST_F(TeenPattiTurns, APotAtItsLimitEndsTheHandAfterThatTurn) {
   EXPECT_TRUE(driver->Shows("Pot limit has reached 51200"));
   driver->Wait(2);
   EXPECT_NEAR(completedAt - chaals.at(0), 1.5, 0.05);
-  EXPECT_FALSE(Ui().view.places[1].loader.loader.IsRunning());
+  EXPECT_FALSE(RingRuns(1));
   EXPECT_EQ(TotalActivePlayer(Ui().Hands()), kSeatCount);
 }
 
@@ -153,22 +166,18 @@ TEST_F(TeenPattiTurns, TheCardsCanBeSeenAfterEveryoneElseHasPacked) {
   driver->Until(1, "card:KS");
 }
 
-TEST_F(TeenPattiTurns, AShowKeepsItsNameAndNeedsTheBalance) {
-  SitDown(5000);
+TEST_F(TeenPattiTurns, AShowKeepsItsNameAndEndsTheBetting) {
+  SitDown(7000);
   Pack({1, 2, 3});
   OpenTurn(3200);
   driver->Tap("see_cards");
   EXPECT_EQ(driver->TextOf("side_show"), "SHOW");
-  driver->Tap("side_show");
-  driver->Until(1, "Not enough balance");
-  EXPECT_EQ(PotAmount(), 0);
-
-  driver->SetCoins(7000);
   bool due = false;
   Ui().sideShow.showdownDue.Connect(Ui(), [&] { due = true; });
   driver->Tap("side_show");
   EXPECT_TRUE(driver->WaitUntil(3.1, [&] { return due; }));
   EXPECT_EQ(driver->Coins(), 600);
+  EXPECT_EQ(Seat(0).playerChips, 600);
   EXPECT_EQ(turnsEnded, 0);
 }
 
@@ -188,18 +197,42 @@ TEST_F(TeenPattiTurns, ThePersonAnswersASideShowAndSilenceRejectsIt) {
   EXPECT_EQ(TotalActivePlayer(Ui().Hands()), 4);
 }
 
-TEST_F(TeenPattiTurns, AnEmptyStackIsRefilledOnce) {
-  SitDown(120000);
-  Seat(0).playerChips = 0;
-  OpenTurn(50);
+TEST_F(TeenPattiTurns, AStakeIsNeverMoreThanTheStack) {
+  // Of 90000 coins a stack of 50000 goes on the table; it has come down to 1100.
+  SitDown(90000);
+  PlayDownTo(1100);
+  Seat(0).isBlind = Seat(4).isBlind = false;
+  OpenTurn(6400);
+  EXPECT_FALSE(driver->CanTap("chaal"));
+  // The 40000 off the table do not make a new stack, so the person goes home with every coin.
+  EXPECT_TRUE(driver->Shows("Out of coin going back to lobby"));
+  driver->Until(5, scene::kLobby);
+  EXPECT_EQ(driver->Coins(), 41100);
+}
+
+TEST_F(TeenPattiTurns, TheControlsOfferWhatTheStackHoldsAndARefillBringsTheCoinsOffTheTable) {
+  // 100000 coins are off the table.
+  SitDown(150000);
+  PlayDownTo(1100);
+  OpenTurn(800);
+  EXPECT_EQ(driver->TextOf("chaal"), "BLIND\n800");
+  EXPECT_FALSE(driver->CanTap("plus"));
+
+  // Seen, the person owes 1600: the refill takes over, once.
+  driver->Tap("see_cards");
+  driver->Wait(1.1);
   auto& refill = dynamic_cast<Button&>(driver->Get("refill"));
   driver->Tap("refill");
   refill.Click();
   driver->Until(1.2, "Coin Refilled");
-  EXPECT_EQ(driver->Coins(), 70000);
-  EXPECT_EQ(driver->TextOf("stack_amount"), "50000");
+  EXPECT_EQ(driver->Coins(), 101100);
+  EXPECT_EQ(driver->TextOf("stack_amount"), "51100");
+  EXPECT_TRUE(driver->CanTap("plus"));
   driver->Tap("chaal");
   EXPECT_EQ(turnsEnded, 1);
+  driver->Wait(2);
+  EXPECT_EQ(driver->TextOf("stack_amount"), "49500");
+  EXPECT_EQ(driver->Coins(), 99500);
 }
 
 TEST_F(TeenPattiTurns, WithoutTheCoinsForARefillThePersonGoesHome) {
@@ -221,6 +254,24 @@ TEST_F(TeenPattiTurns, TheAdvertOfferGrantsAStackAndEndsTheTurn) {
   driver->Wait(8);
   EXPECT_EQ(driver->Coins(), 110000);
   EXPECT_EQ(Seat(0).playerChips, 50000);
+}
+
+TEST_F(TeenPattiTurns, ThePersonsRingWaitsForAnAdvertOverTheTable) {
+  SitDown();
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(driver->Shows("advert_interstitial"));
+  StartBetting(kPerson);
+  driver->Wait(20);
+  EXPECT_TRUE(Ui().person.IsOpen());
+  EXPECT_FALSE(RingRuns(kPerson));
+
+  driver->Tap("close_advert");
+  driver->Wait(0.1);
+  EXPECT_TRUE(RingRuns(kPerson));
+  driver->Wait(14.5);
+  EXPECT_FALSE(Seat(0).isPacked);
+  driver->Wait(1);
+  EXPECT_TRUE(Seat(0).isPacked);
 }
 
 TEST_F(TeenPattiTurns, ASplitPotPaysHalfEachAndReturnsEveryChip) {

@@ -19,7 +19,7 @@ void Pot::TakeBoot(int seat) {
 
 bool Pot::TakePersonStake(int stake) {
   CoinSystem& wallet = *CoinSystem::Instance();
-  if (!wallet.HasEnoughBalance(stake)) {
+  if (!wallet.HasEnoughBalance(stake) || stake > ui.Person().playerChips) {
     ShowToast("Not enough balance");
     return false;
   }

@@ -13,7 +13,8 @@ class Pot : public TablePart {
 
   // Also readies the seat for the new hand.
   void TakeBoot(int seat);
-  // The stake becomes the current chaal. False, with a toast and no change, if the person's wallet does not cover it.
+  // The stake becomes the current chaal. False, with a toast and no change, if the person's wallet or stack does not
+  // cover it.
   [[nodiscard]] bool TakePersonStake(int stake);
   void TakeComputerStake(int seat, int stake);
   // Empties the pot to one winner, or half each to two.

@@ -34,8 +34,16 @@ void TeenPattieGameController::OnGameControllerInitialized() {
 
 Routine TeenPattieGameController::StartAgain() {
   co_await myGame.FinishMatch();
+  co_await RefillForTheBoot();
   co_await Timer();
   myGame.RestartGame();
+}
+
+Routine TeenPattieGameController::RefillForTheBoot() {
+  if (ui.Person().playerChips >= bootLimit) co_return;
+  bootHeld = true;
+  ui.refill.HoldBoot(Guard([this] { bootHeld = false; }));
+  co_await Until([this] { return !bootHeld; });
 }
 
 Routine TeenPattieGameController::Timer() {

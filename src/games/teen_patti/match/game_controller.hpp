@@ -16,6 +16,8 @@ class TeenPattieGameController : public GameController {
  private:
   void OnGameControllerInitialized() override;
   Routine StartAgain();
+  // The boot is a stake too, so a stack that cannot pay it goes to the refill first.
+  Routine RefillForTheBoot();
   // The boot, with a count-down beside it.
   Routine Timer();
   Routine CountDown();
@@ -30,6 +32,7 @@ class TeenPattieGameController : public GameController {
   TeenPattieUIManager& ui;
   TeenPattieGame& myGame;
   TeenPattieCallSystem& calls;
+  bool bootHeld = false;
 };
 
 }  // namespace orlimar::teen_patti

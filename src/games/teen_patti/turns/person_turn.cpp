@@ -1,6 +1,7 @@
 #include "account/coins/coin_system.hpp"
 #include "games/teen_patti/ui_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "services/adverts/ad_manager.hpp"
 
 namespace orlimar::teen_patti {
 namespace {
@@ -34,8 +35,15 @@ void PersonTurn::Begin(Action callback) {
   } else if (person.blindCounter == blindLimit) {
     FlipPlayerCards();
   }
-  if (person.playerChips <= 0) return ui.refill.EnableRewardPanel(std::move(callback));
+  // No stake is ever more than the stack, so one that cannot pay the plain chaal needs new chips.
+  if (!StackCoversAStake()) return ui.refill.EnableRewardPanel(std::move(callback));
   ShowBidUI(std::move(callback));
+}
+
+bool PersonTurn::StackCoversAStake() const {
+  Turn plain = ui.TurnOf(kPerson);
+  plain.isDouble = false;
+  return PersonStake(plain) <= ui.Person().playerChips;
 }
 
 void PersonTurn::ShowBidUI(Action callback) {
@@ -44,6 +52,12 @@ void PersonTurn::ShowBidUI(Action callback) {
   OfferSideShow();
   FadeInBidHolder();
   ui.seats.ResizePicOnCall(kPerson);
+  ring.Stop();
+  ring = StartRoutine(StartRing());
+}
+
+Routine PersonTurn::StartRing() {
+  co_await UntilNoAdvertCovers();
   ui.seats.ShowAvatarLoad(kPerson, Guard([this] {
                             Close();
                             timeRanOut.Raise();
@@ -61,13 +75,17 @@ void PersonTurn::ChaalAmountText(bool state) {
   const Turn turn = ui.TurnOf(kPerson);
   view.bidPanel.SetBidUI(PersonStake(turn), ui.Person());
   view.bidPanel.minusBtn.SetInteractable(state);
-  view.bidPanel.plusBtn.SetInteractable(!state && PersonMayDouble(turn.chaal, turn.isBlind));
+  Turn doubled = turn;
+  doubled.isDouble = true;
+  view.bidPanel.plusBtn.SetInteractable(!state && PersonMayDouble(turn.chaal, turn.isBlind) &&
+                                        PersonStake(doubled) <= ui.Person().playerChips);
 }
 
 void PersonTurn::OfferSideShow() {
   const Turn turn = ui.TurnOf(kPerson);
   const bool isShow = IsShow(TotalActivePlayer(ui.Hands()));
-  const bool offered = isShow || (!turn.isBlind && !turn.afterBlind);
+  const bool offered =
+      (isShow || (!turn.isBlind && !turn.afterBlind)) && SideShowStake(turn.chaal) <= ui.Person().playerChips;
   view.bidPanel.SetTextOnSideShowBtn(isShow ? Caption{"SHOW", "শো"} : Caption{"SIDE\nSHOW", "সাইড\nশো"});
   view.bidPanel.SetSideShowBtnState(offered);
   view.bidPanel.SetDummyBtn(!offered);
@@ -85,6 +103,9 @@ void PersonTurn::FlipPlayerCards() {
   view.bidPanel.SetCurrentChaal(ChaalAfterLooking(turn.chaal, turn.afterBlind));
   ChaalAmountText(false);
   OfferSideShow();
+  if (!IsOpen() || StackCoversAStake()) return;
+  ui.seats.HideAvatarLoad(kPerson);
+  ui.refill.EnableRewardPanel(Close());
 }
 
 void PersonTurn::Chaal() {
@@ -111,6 +132,7 @@ void PersonTurn::AskForSideShow() {
 void PersonTurn::UpdateUiAfterTimesUp() { ui.seats.PackedAvatar(kPerson); }
 
 PersonTurn::Action PersonTurn::Close() {
+  ring.Stop();
   view.bidPanel.HidePanel();
   FadeOutBidHolder();
   return std::exchange(turnDone, {});

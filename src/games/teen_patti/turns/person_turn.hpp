@@ -11,7 +11,7 @@ class PersonTurn : public TablePart {
 
   // Opens the turn, or puts it on hold when the wallet or the stack has run out.
   void Begin(Action callback);
-  // Brings in the controls and starts the ring.
+  // Brings in the controls and starts the ring, once no advert covers the table.
   void ShowBidUI(Action callback);
   bool IsOpen() const { return static_cast<bool>(turnDone); }
 
@@ -23,6 +23,8 @@ class PersonTurn : public TablePart {
 
  private:
   Action WhileOpen(Action move);
+  // Whether the stack pays the plain chaal. A seen person's chaal may grow past it in the middle of the turn.
+  bool StackCoversAStake() const;
   void Chaal();
   void Pack();
   void AskForSideShow();
@@ -30,6 +32,7 @@ class PersonTurn : public TablePart {
   // Sets the choice, and shows what the chaal button would pay and what else may be pressed.
   void ChaalAmountText(bool state);
   void OfferSideShow();
+  Routine StartRing();
   // Takes the controls away and gives up the turn's callback.
   Action Close();
   void FadeInBidHolder();
@@ -37,6 +40,7 @@ class PersonTurn : public TablePart {
 
   Action turnDone;
   Tween slide;
+  RoutineHandle ring;
 };
 
 }  // namespace orlimar::teen_patti

@@ -20,20 +20,29 @@ Refill::Refill(Node& node, TeenPattieUIManager& ui, const TableView& view)
 }
 
 void Refill::EnableRewardPanel(Action callback) {
-  _mHoldAction = std::move(callback);
-  if (RefillPanel::CanAfford()) return panel.ShowRefillPanel();
+  Hold(std::move(callback), [this](Action turn) { ui.person.ShowBidUI(std::move(turn)); });
+}
+
+void Refill::HoldBoot(Action boot) {
+  Hold(std::move(boot), [](const Action& held) { held(); });
+}
+
+void Refill::Hold(Action held, std::function<void(Action)> goOn) {
+  _mHoldAction = std::move(held);
+  resume = std::move(goOn);
+  if (RefillPanel::CanAfford(ui.Person().playerChips)) return panel.ShowRefillPanel();
   ShowToast("Out of coin going back to lobby");
   After(kPauseBeforeLeaving, LoadMainmenu);
 }
 
+// The stack is counted in the wallet, so the new chips are coins that move on to the table: nothing is charged.
 void Refill::OnRefillButtonClick() {
   if (!panel.IsOpen()) return;
-  CoinSystem::Instance()->DeductCoins(playerCoins);
-  ui.person.ShowBidUI(AddStack());
+  resume(AddStack());
 }
 
 void Refill::WatchAd() {
-  GrantForAdvert([this](Action turn) { ui.person.ShowBidUI(std::move(turn)); });
+  GrantForAdvert([this](Action held) { resume(std::move(held)); });
 }
 
 void Refill::ReWatchAd() {

@@ -1,6 +1,7 @@
 #include "games/teen_patti/ui_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
 #include "rules/teen_patti/computer.hpp"
+#include "services/adverts/ad_manager.hpp"
 
 namespace orlimar::teen_patti {
 namespace {
@@ -66,6 +67,7 @@ Routine SideShow::AwaitPersonAnswer(int requester) {
   panel.timeText.SetText(std::to_string(kCountDownFrom + 1) + "s");
   for (Button* button : {&panel.accept, &panel.reject}) button->SetInteractable(true);
   panel.panel.SetActive(true);
+  co_await UntilNoAdvertCovers();
   for (int left = kCountDownFrom; left >= 0; --left) {
     co_await Seconds(1);
     panel.timeText.SetText(std::to_string(left) + "s");
