@@ -72,6 +72,16 @@ TEST_F(MeetingTest, ByARandomSearch) {
   ExpectBothAt(scene::kHazariOnline);
 }
 
+// Tapped in the same instant, the two searches run in step, and each is refused when the other is.
+TEST_F(MeetingTest, BySearchesStartedTogether) {
+  for (DriveProcess* person : {&mira, &rafi})
+    person->Do({"xp 5", "tapwhen 60 door_hazari", "until 60 table_250", "look"});
+  mira.NextLook();
+  rafi.NextLook();
+  for (DriveProcess* person : {&mira, &rafi}) person->Do({"tap table_250"});
+  ExpectBothAt(scene::kHazariOnline);
+}
+
 TEST_F(MeetingTest, ByATableCode) {
   mira.Do({"tapwhen 60 private_table", "tapwhen 60 private_create", "tapwhen 60 choose_nine_card",
            "tapwhen 60 create_table", "until 60 1/4"});

@@ -16,6 +16,17 @@ void ChangeRoom::ApplyTo(RoomState& room) const {
   room.visible = visible.value_or(room.visible);
 }
 
+std::optional<JoinRandomRoom> SearchEndedBy(const CreateRoom& request) {
+  const RoomOptions& options = request.options;
+  if (!options.name.empty() || !options.visible || !options.open) return std::nullopt;
+  JoinRandomRoom search{.maxPlayers = options.maxPlayers};
+  for (const std::string& key : options.lobbyKeys) {
+    if (const auto found = options.properties.find(key); found != options.properties.end())
+      search.expected.insert(*found);
+  }
+  return search;
+}
+
 std::string WriteRequest(const Request& request) { return wire::Encode(request); }
 std::string WriteNotice(const Notice& notice) { return wire::Encode(notice); }
 

@@ -40,6 +40,9 @@ struct JoinLobby {
   static constexpr std::string_view kType = "JoinLobby";
 };
 
+// A room with no name that random searches would find is where a search ends. If a room that that search finds would
+// take the player by the time this comes, the player enters the oldest such room instead, answered as a random join;
+// so searches that end at once meet in one room, whatever their order.
 struct CreateRoom {
   static constexpr std::string_view kType = "CreateRoom";
   RoomOptions options;
@@ -52,6 +55,9 @@ struct JoinRandomRoom {
   int maxPlayers = 0;
   void Fields(auto& field) { field("expected", expected), field("maxPlayers", maxPlayers); }
 };
+
+// The search that a CreateRoom ends, if it ends one.
+std::optional<JoinRandomRoom> SearchEndedBy(const CreateRoom& request);
 
 struct JoinRoom {
   static constexpr std::string_view kType = "JoinRoom";

@@ -61,6 +61,11 @@ void RoomConnection::Handle(const rooms::JoinLobby&) { Send(rooms::JoinedLobby()
 void RoomConnection::Handle(const rooms::CreateRoom& request) {
   if (room) return Refuse(Entry::kCreate, kInARoom);
   if (const auto refusal = around.directory.Refusal(request.options)) return Refuse(Entry::kCreate, *refusal);
+  // Requests are handled one at a time, so of searches that end together the first makes the room and the rest find it.
+  if (const auto search = rooms::SearchEndedBy(request)) {
+    Room* found = around.directory.Search(*search, playerId);
+    if (found && found->State().plugin == request.options.plugin) return Enter(*found, Entry::kJoinRandom);
+  }
   Enter(around.directory.Create(request.options), Entry::kCreate);
 }
 
@@ -71,7 +76,7 @@ void RoomConnection::Handle(const rooms::JoinRandomRoom& request) {
   searchTimer = around.context.loop.After(around.settings.searchHold, [this] { FinishHeldSearch(); });
 }
 
-// Looks once more, or two players whose searches end together would each make a room and never meet.
+// Looks once more, so that a room made meanwhile is found.
 void RoomConnection::FinishHeldSearch() {
   const std::optional<rooms::JoinRandomRoom> search = std::exchange(heldSearch, std::nullopt);
   if (!search) return;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "platform/rooms/room_world.hpp"
 
 namespace orlimar {
@@ -73,6 +75,48 @@ TEST_F(Membership, ASearchPassesOverOtherGamesAndHiddenClosedOrStartedRooms) {
   const Guest& late = hostOf(RoomOptions::Public(kHazariRoom));
   Wait(0.12);
   EXPECT_EQ(late.PlayerCount(), 2);
+}
+
+// The searches of several devices may run out at once. In one instant each sends "s", one more search and then a room
+// of its own if that is refused, or "m", a room of its own; capitals seek Nine Card.
+TEST_F(Membership, SearchesThatEndTogetherEndInOneRoomWhateverTheirOrder) {
+  struct Case {
+    std::string sent;
+    std::vector<int> roomSizes;
+  };
+  const std::vector<Case> cases{{"mm", {2}},       {"ss", {2}},     {"sm", {2}},      {"ms", {2}},     {"msm", {3}},
+                                {"sms", {3}},      {"mmmm", {4}},   {"smms", {4}},    {"mssm", {4}},   {"ssss", {4}},
+                                {"mmmmm", {4, 1}}, {"mMm", {2, 1}}, {"MmMm", {2, 2}}, {"sSsS", {2, 2}}};
+  const auto gameOf = [](char sent) -> const RoomGame& { return std::isupper(sent) ? kNineCardRoom : kHazariRoom; };
+  for (const Case& round : cases) {
+    std::vector<Guest*> party;
+    for (const char sent : round.sent) {
+      Guest& guest = Arrive();
+      const RoomGame& game = gameOf(sent);
+      guest.joinRandomFailed.Connect(guest, [&guest, &game](auto&) { guest.CreateRoom(RoomOptions::Public(game)); });
+      party.push_back(&guest);
+    }
+    for (std::size_t i = 0; i < party.size(); ++i) {
+      const RoomGame& game = gameOf(round.sent[i]);
+      std::tolower(round.sent[i]) == 's' ? party[i]->JoinRandomRoom(game.id, kRoomSeats)
+                                         : party[i]->CreateRoom(RoomOptions::Public(game));
+    }
+    Wait(0.3);
+
+    std::map<std::string, int> sizeOf;
+    for (std::size_t i = 0; i < party.size(); ++i) {
+      ASSERT_TRUE(party[i]->InRoom()) << round.sent;
+      ++sizeOf[party[i]->CurrentRoom()->name];
+      EXPECT_EQ(party[i]->CurrentRoom()->properties.at(kGameIdProperty), RoomValue(gameOf(round.sent[i]).id))
+          << round.sent;
+    }
+    std::vector<int> sizes;
+    for (const auto& [name, size] : sizeOf) sizes.push_back(size);
+    EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(round.roomSizes)) << round.sent;
+    for (Guest* guest : party) EXPECT_EQ(guest->PlayerCount(), sizeOf[guest->CurrentRoom()->name]) << round.sent;
+    for (Guest* guest : party) guest->LeaveRoom();
+    Settle();
+  }
 }
 
 TEST_F(Membership, SaysWhyARoomCannotBeMadeOrJoined) {
