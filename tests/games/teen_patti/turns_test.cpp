@@ -210,6 +210,29 @@ TEST_F(TeenPattiTurns, AStakeIsNeverMoreThanTheStack) {
   EXPECT_EQ(driver->Coins(), 41100);
 }
 
+TEST_F(TeenPattiTurns, AStakeThatTheStackPaysIsTakenWhenTheWalletHoldsLessThanTheCurrentChaal) {
+  struct Case {
+    int coins;
+    int chaal;
+    bool afterSeen;
+    int stake;
+  };
+  // The whole wallet is on the table. A blind person pays half after a seen seat, and half the limit above it.
+  for (const Case& play : {Case{5000, 6400, true, 3200}, Case{10000, CHAAL_LIMIT, false, 6400}}) {
+    Restart();
+    SitDown(play.coins);
+    Seat(4).isBlind = !play.afterSeen;
+    OpenTurn(play.chaal);
+    ASSERT_TRUE(driver->CanTap("chaal")) << play.chaal;
+    EXPECT_EQ(driver->TextOf("chaal"), "BLIND\n" + std::to_string(play.stake)) << play.chaal;
+    driver->Tap("chaal");
+    EXPECT_EQ(turnsEnded, 1) << play.chaal;
+    EXPECT_EQ(Seat(kPerson).playerChips, play.coins - play.stake) << play.chaal;
+    EXPECT_EQ(driver->Coins(), play.coins - play.stake) << play.chaal;
+    turnsEnded = 0;
+  }
+}
+
 TEST_F(TeenPattiTurns, TheControlsOfferWhatTheStackHoldsAndARefillBringsTheCoinsOffTheTable) {
   // 100000 coins are off the table.
   SitDown(150000);
