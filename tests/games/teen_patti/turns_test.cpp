@@ -297,6 +297,22 @@ TEST_F(TeenPattiTurns, ThePersonsRingWaitsForAnAdvertOverTheTable) {
   EXPECT_TRUE(Seat(0).isPacked);
 }
 
+TEST_F(TeenPattiTurns, ASideShowAskedUnderAnAdvertWaitsForThePersonsAnswer) {
+  SitDown();
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(driver->Shows("advert_interstitial"));
+  Ui().sideShow.Ask(1, 0, [this] { ++turnsEnded; });
+  driver->Wait(20);
+  EXPECT_EQ(turnsEnded, 0);
+
+  driver->Tap("close_advert");
+  driver->Wait(1.1);
+  EXPECT_EQ(driver->TextOf("side_show_time"), "8s");
+  driver->Tap("side_show_accept");
+  driver->Until(3.2, "YOU  has won the side show");
+  EXPECT_EQ(turnsEnded, 1);
+}
+
 TEST_F(TeenPattiTurns, ASplitPotPaysHalfEachAndReturnsEveryChip) {
   SitDown();
   for (int stake : {12800, 12800, 12800, 12800, 50, 1}) Ui().pot.TakeComputerStake(1, stake);
