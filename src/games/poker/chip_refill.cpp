@@ -23,7 +23,7 @@ ChipRefill::ChipRefill(Node& root, PokerRound& round)
 }
 
 void ChipRefill::ShowRefillChipsPanel() {
-  if (RefillPanel::CanAfford()) return panel.ShowRefillPanel();
+  if (RefillPanel::CanAfford(round.User(kOwnSeat).GetPlayerChipsValue())) return panel.ShowRefillPanel();
   ShowToast("Out of coin. Going back to lobby");
   SceneLoader::Instance()->LoadMainMenu();
 }
@@ -41,7 +41,7 @@ Routine ChipRefill::ReInitializeClient() {
   PokerPlayer& player = round.User(kOwnSeat);
   if (player.GetPlayerChipsValue() > 0) co_return;
   round.ShowPlayerAction({"Reinitializing Table for you", "আপনার জন্য টেবিল আবার সাজানো হচ্ছে"});
-  player.ReinitializePlayerAfterRefill(RefillPanel::kRefillChips);
+  player.ReinitializePlayerAfterRefill();
   panel.HideRefillPanel();
   co_await Seconds(kPauseAfterRefill);
   round.betting.ReinitializeVariables();

@@ -5,7 +5,7 @@
 
 namespace orlimar::poker {
 
-// Sells the player a new stack. It costs its coins whether or not an advert was watched.
+// Brings the player a new stack from the coins off the table, whether or not an advert was watched.
 class ChipRefill : public Component {
  public:
   ChipRefill(Node& root, PokerRound& round);

@@ -8,6 +8,7 @@
 #include "games/poker/pot_manager.hpp"
 #include "games/poker/ui_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "kit/panels/refill_panel.hpp"
 #include "rules/poker/computer_player.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/sound/audio_manager.hpp"
@@ -146,10 +147,7 @@ void PokerPlayer::ShowWinnerNotification(int value, const HandRank& hand) {
       Caption{"{} won ${} with {}", "{} ${} জিতলেন, {} নিয়ে"}.With(playerName, value, HandCaption(hand.RankName)));
 }
 
-void PokerPlayer::ReinitializePlayerAfterRefill(int chips) {
-  CoinSystem::Instance()->DeductCoins(chips);
-  SetStack(chips);
-}
+void PokerPlayer::ReinitializePlayerAfterRefill() { SetStack(RefillPanel::RefilledStack(GetPlayerChipsValue())); }
 
 void PokerPlayer::SetStack(int chips) {
   betting.SetChips(indexInPlayerPool, chips);

@@ -31,8 +31,8 @@ class PokerPlayer : public Player {
   int GetPlayerChipsValue() const { return betting.Chips(indexInPlayerPool); }
   // A new stack of the size that the seat sat down with.
   void ReinitializePlayer() { SetStack(startingStack); }
-  // A new stack, paid for from the wallet.
-  void ReinitializePlayerAfterRefill(int chips);
+  // A new stack from the coins beyond the old one. The stack is counted in the wallet, so the wallet stays as it is.
+  void ReinitializePlayerAfterRefill();
 
   PokerPlayerVisual& visual;
 

@@ -60,6 +60,8 @@ bool RefillPanel::CanAfford(int onTable) {
   return CoinSystem::Instance()->HasEnoughBalance(kRefillChips + std::max(onTable, 0));
 }
 
+int RefillPanel::RefilledStack(int onTable) { return std::max(onTable, 0) + kRefillChips; }
+
 void RefillPanel::ShowRefillPanel() {
   open = true;
   dialog.SetActive(true);

@@ -5,7 +5,7 @@
 namespace orlimar {
 
 // Offers a player whose stack has run out a new one, or the way home: root.AddComponent<RefillPanel>(). The table hands
-// out the chips, takes the coins, and then calls HideRefillPanel.
+// out the chips and then calls HideRefillPanel.
 class RefillPanel : public Component {
  public:
   static constexpr int kRefillChips = 50000;
@@ -15,7 +15,9 @@ class RefillPanel : public Component {
 
   // Whether the coins in the wallet beyond the chips `onTable` (which are counted in it) cover a refill. If not, the
   // table sends the player to the lobby instead.
-  static bool CanAfford(int onTable = 0);
+  static bool CanAfford(int onTable);
+  // The stack after a refill. The chips are coins of the wallet that move on to the table, so nothing is charged.
+  static int RefilledStack(int onTable);
 
   void ShowRefillPanel();
   // It takes no more taps, slides away and then toasts that the coins were refilled.

@@ -140,16 +140,23 @@ TEST_F(PokerTable, ASeatWithoutChipsSitsOutUntilTheTableGivesItChips) {
   }
 }
 
-TEST_F(PokerTable, ARefillCostsItsCoinsAndPlayGoesOn) {
+TEST_F(PokerTable, ARefillBringsCoinsOnToTheTableAndChargesNothing) {
   for (const char* button : {"refill", "refill_advert"}) {
     Restart();
-    SitDown(50000, {0, 900, 900, 900, 900});
+    // Of 120000 coins a stack of 50000 sat down and was lost: the 70000 left are all off the table.
+    SitDown(70000, {0, 900, 900, 900, 900});
     driver->Until(5, "refill_panel");
     driver->Wait(1.1);
     driver->Tap(button);
     driver->Until(20, "New Hand Stared");
-    EXPECT_EQ(driver->Coins(), 0);
-    EXPECT_EQ(Table().betting.Chips(kOwnSeat), 50000);
+    EXPECT_EQ(driver->Coins(), 70000) << button;
+    EXPECT_EQ(Table().betting.Chips(kOwnSeat), 50000) << button;
+
+    // Each chip bet afterwards is paid once, by the stack and the wallet together.
+    driver->TapWhenReady(40, "call");
+    driver->Until(1, "You have called $100");
+    EXPECT_EQ(Table().betting.Chips(kOwnSeat), 49900) << button;
+    EXPECT_EQ(driver->Coins(), 69900) << button;
   }
 }
 

@@ -210,6 +210,29 @@ TEST_F(TeenPattiTurns, AStakeIsNeverMoreThanTheStack) {
   EXPECT_EQ(driver->Coins(), 41100);
 }
 
+TEST_F(TeenPattiTurns, AStakeThatTheStackPaysIsTakenWhenTheWalletHoldsLessThanTheCurrentChaal) {
+  struct Case {
+    int coins;
+    int chaal;
+    bool afterSeen;
+    int stake;
+  };
+  // The whole wallet is on the table. A blind person pays half after a seen seat, and half the limit above it.
+  for (const Case& play : {Case{5000, 6400, true, 3200}, Case{10000, CHAAL_LIMIT, false, 6400}}) {
+    Restart();
+    SitDown(play.coins);
+    Seat(4).isBlind = !play.afterSeen;
+    OpenTurn(play.chaal);
+    ASSERT_TRUE(driver->CanTap("chaal")) << play.chaal;
+    EXPECT_EQ(driver->TextOf("chaal"), "BLIND\n" + std::to_string(play.stake)) << play.chaal;
+    driver->Tap("chaal");
+    EXPECT_EQ(turnsEnded, 1) << play.chaal;
+    EXPECT_EQ(Seat(kPerson).playerChips, play.coins - play.stake) << play.chaal;
+    EXPECT_EQ(driver->Coins(), play.coins - play.stake) << play.chaal;
+    turnsEnded = 0;
+  }
+}
+
 TEST_F(TeenPattiTurns, TheControlsOfferWhatTheStackHoldsAndARefillBringsTheCoinsOffTheTable) {
   // 100000 coins are off the table.
   SitDown(150000);
@@ -272,6 +295,22 @@ TEST_F(TeenPattiTurns, ThePersonsRingWaitsForAnAdvertOverTheTable) {
   EXPECT_FALSE(Seat(0).isPacked);
   driver->Wait(1);
   EXPECT_TRUE(Seat(0).isPacked);
+}
+
+TEST_F(TeenPattiTurns, ASideShowAskedUnderAnAdvertWaitsForThePersonsAnswer) {
+  SitDown();
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(driver->Shows("advert_interstitial"));
+  Ui().sideShow.Ask(1, 0, [this] { ++turnsEnded; });
+  driver->Wait(20);
+  EXPECT_EQ(turnsEnded, 0);
+
+  driver->Tap("close_advert");
+  driver->Wait(1.1);
+  EXPECT_EQ(driver->TextOf("side_show_time"), "8s");
+  driver->Tap("side_show_accept");
+  driver->Until(3.2, "YOU  has won the side show");
+  EXPECT_EQ(turnsEnded, 1);
 }
 
 TEST_F(TeenPattiTurns, ASplitPotPaysHalfEachAndReturnsEveryChip) {

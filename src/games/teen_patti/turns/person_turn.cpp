@@ -29,21 +29,21 @@ PersonTurn::Action PersonTurn::WhileOpen(Action move) {
 void PersonTurn::Begin(Action callback) {
   Bettor& person = ui.Person();
   const Turn turn = ui.TurnOf(kPerson);
-  if (!CoinSystem::Instance()->HasEnoughBalance(turn.chaal)) return ui.refill.EnableRewardPanel(std::move(callback));
   if (!person.isBlind) {
     view.bidPanel.SetCurrentChaal(ChaalForSeenPerson(turn.chaal, turn.afterBlind));
   } else if (person.blindCounter == blindLimit) {
     FlipPlayerCards();
   }
-  // No stake is ever more than the stack, so one that cannot pay the plain chaal needs new chips.
-  if (!StackCoversAStake()) return ui.refill.EnableRewardPanel(std::move(callback));
+  // No stake is ever more than the stack or the wallet, so one that cannot pay the plain chaal needs new chips.
+  if (!CoversAStake()) return ui.refill.EnableRewardPanel(std::move(callback));
   ShowBidUI(std::move(callback));
 }
 
-bool PersonTurn::StackCoversAStake() const {
+bool PersonTurn::CoversAStake() const {
   Turn plain = ui.TurnOf(kPerson);
   plain.isDouble = false;
-  return PersonStake(plain) <= ui.Person().playerChips;
+  const int stake = PersonStake(plain);
+  return stake <= ui.Person().playerChips && CoinSystem::Instance()->HasEnoughBalance(stake);
 }
 
 void PersonTurn::ShowBidUI(Action callback) {
@@ -103,7 +103,7 @@ void PersonTurn::FlipPlayerCards() {
   view.bidPanel.SetCurrentChaal(ChaalAfterLooking(turn.chaal, turn.afterBlind));
   ChaalAmountText(false);
   OfferSideShow();
-  if (!IsOpen() || StackCoversAStake()) return;
+  if (!IsOpen() || CoversAStake()) return;
   ui.seats.HideAvatarLoad(kPerson);
   ui.refill.EnableRewardPanel(Close());
 }

@@ -23,8 +23,9 @@ class PersonTurn : public TablePart {
 
  private:
   Action WhileOpen(Action move);
-  // Whether the stack pays the plain chaal. A seen person's chaal may grow past it in the middle of the turn.
-  bool StackCoversAStake() const;
+  // Whether the stack and the wallet pay the plain chaal. A seen person's chaal may grow past it in the middle of the
+  // turn.
+  bool CoversAStake() const;
   void Chaal();
   void Pack();
   void AskForSideShow();

@@ -35,7 +35,6 @@ void Refill::Hold(Action held, std::function<void(Action)> goOn) {
   After(kPauseBeforeLeaving, LoadMainmenu);
 }
 
-// The stack is counted in the wallet, so the new chips are coins that move on to the table: nothing is charged.
 void Refill::OnRefillButtonClick() {
   if (!panel.IsOpen()) return;
   resume(AddStack());
@@ -64,7 +63,7 @@ void Refill::GrantForAdvert(std::function<void(Action)> goOn) {
 }
 
 Refill::Action Refill::AddStack() {
-  ui.Person().playerChips += playerCoins;
+  ui.Person().playerChips = RefillPanel::RefilledStack(ui.Person().playerChips);
   ui.stack.UpdateClientPlayerAmountInUI("", false);
   panel.HideRefillPanel();
   view.RewardPanel.dialog.SetActive(false);
