@@ -100,6 +100,27 @@ TEST_F(Coins, ChangesReachTheServerAndOnlyWinningsCountForTheMonth) {
   EXPECT_EQ(Ask(Client(), GetLeaderboardAroundPlayer{kMonthlyWinnings}).at(0).value, 300);
 }
 
+// A charge larger than the wallet empties it, and the server loses as much and no more, at once or on replay: a debt
+// left there would come back from the lobby as a gift.
+TEST_F(Coins, TheServerLosesWhatTheWalletGaveUpNotWhatWasAsked) {
+  for (const bool online : {true, false}) {
+    SCOPED_TRACE(online);
+    Restart();
+    StartLoggedIn();
+    driver->SetCoins(92);
+    if (!online) SetOnline(false);
+    Wallet().DeductCoins(250);
+    Wallet().DeductCoins(40);
+    if (!online) {
+      SetOnline(true);
+      Replay();
+    }
+    Settle();
+    EXPECT_EQ(driver->Coins(), 0);
+    EXPECT_EQ(OnServer(kCoins), 0);
+  }
+}
+
 TEST_F(Coins, TheServersValuesWinWhenTheyAreRead) {
   StartLoggedIn();
   driver->SetCoins(700);

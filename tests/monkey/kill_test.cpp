@@ -42,7 +42,7 @@ class Listener {
   Listener() {
     CoinSystem& coins = *CoinSystem::Instance();
     subscriptions.push_back(coins.OnAddCoinEvent.Subscribe([this](int amount, bool) { told += amount; }));
-    subscriptions.push_back(coins.OnDedeuctCoinEvent.Subscribe([this](int cost) { told -= cost; }));
+    subscriptions.push_back(coins.OnCoinsTaken.Subscribe([this](int taken) { told -= taken; }));
   }
   std::int64_t told = 0;
 

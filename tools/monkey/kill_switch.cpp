@@ -31,7 +31,7 @@ char* Append(char* text, char* end, const KillSwitch::Moment& moment) {
 }
 
 // The wallet may hold a change that it has not announced yet, and that its earlier listeners may have sent on. Unless
-// it was clamped at zero, it moved the balance as much as it will move the server's.
+// an addition was clamped at the top of the range, it moved the balance as much as it will move the server's.
 void Die(int) {
   char text[96];
   const int balance = wallet->GetBalance();
@@ -54,7 +54,7 @@ KillSwitch::KillSwitch(Driver& driver, std::uint64_t seed)
   CoinSystem& coins = *CoinSystem::Instance();
   wallet = &coins;
   coins.OnAddCoinEvent.Connect(*this, [this](int amount, bool) { OnCoinsChanged(amount); });
-  coins.OnDedeuctCoinEvent.Connect(*this, [this](int cost) { OnCoinsChanged(-cost); });
+  coins.OnCoinsTaken.Connect(*this, [this](int taken) { OnCoinsChanged(-taken); });
   driver.app.stage.frameEnded.Connect(*this, [this] { OnFrameEnded(); });
   Print();
 }

@@ -33,7 +33,7 @@ void CoinSystemUtilities::OnEnable() {
   subscriptions.push_back(
       wallet.OnAddCoinEvent.Subscribe(std::bind_front(&CoinSystemUtilities::AddCoinInServer, this)));
   subscriptions.push_back(
-      wallet.OnDedeuctCoinEvent.Subscribe(std::bind_front(&CoinSystemUtilities::DeductCoinInServer, this)));
+      wallet.OnCoinsTaken.Subscribe(std::bind_front(&CoinSystemUtilities::DeductCoinInServer, this)));
 }
 
 }  // namespace orlimar

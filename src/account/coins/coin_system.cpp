@@ -14,7 +14,9 @@ void CoinSystem::AddCoins(int numcoins, bool fromGamePlay) {
 }
 
 void CoinSystem::DeductCoins(int cost) {
-  SetBalance(currentBalance - std::clamp(cost, 0, std::max(currentBalance, 0)));
+  const int taken = std::clamp(cost, 0, std::max(currentBalance, 0));
+  SetBalance(currentBalance - taken);
+  OnCoinsTaken.Raise(taken);
   OnDedeuctCoinEvent.Raise(cost);
 }
 

@@ -28,6 +28,9 @@ class CoinSystem : public Singleton<CoinSystem> {
   // Both carry the amount that was asked for, and are raised once the new balance is stored.
   Signal<int, bool> OnAddCoinEvent;
   Signal<int> OnDedeuctCoinEvent;
+  // What a deduction took, which may be less than was asked, or nothing; raised just before OnDedeuctCoinEvent. This
+  // is what the server must lose, or the debt left there would be repaid as a gift.
+  Signal<int> OnCoinsTaken;
 
  private:
   void Start() override { LoadCoinData(); }

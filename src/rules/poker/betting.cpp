@@ -19,10 +19,11 @@ std::vector<Blind> Betting::StartHand() {
   pots = {};
   lastDealerIndex = GetNextIndex(lastDealerIndex + 1);
   nextHandDealerIndex = PlayingSeatAtOrBefore(lastDealerIndex);
-  const int smallBlind = GetNextIndex(lastDealerIndex + 1);
-  const int bigBlind = GetNextIndex(smallBlind + 1);
+  // The button may stand at a seat that sits out; the blinds are the next two seats that play.
+  const int smallBlind = GetNextPlayer(lastDealerIndex);
+  const int bigBlind = GetNextPlayer(smallBlind);
   currentHandIndex = GetNextPlayer(bigBlind);
-  lastHandToCallIndex = PlayingSeatAtOrBefore(bigBlind);
+  lastHandToCallIndex = bigBlind;
   chipsToCall = kBigBetAmount;
   isRaised = false;
   currentGameState = PlayerGameState::PREFLOP;

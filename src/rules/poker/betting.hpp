@@ -1,9 +1,10 @@
 #pragma once
 
 // The stacks of the five seats and the betting of one hand after another. The button moves on a seat each hand, past
-// nobody; the blinds are 50 and 100. A seat without chips sits the hand out: it posts no blind, gets no cards and takes
-// no turn. A street ends when the turn is back at the last raiser or, without one, when the big blind (before the flop)
-// or the dealer position (after it) has acted; where that seat sits out, the nearest seat before it that plays.
+// nobody; the blinds are 50 and 100. A seat without chips sits the hand out: it gets no cards and takes no turn, and
+// the blinds pass it by to the next seats that play. A street ends when the turn is back at the last raiser or, without
+// one, when the big blind (before the flop) or the dealer position (after it) has acted; where the button stands at a
+// seat that sits out, the dealer position is the nearest seat before it that plays.
 // House rule: a raise of any size, even 0, reopens the betting.
 
 #include <array>

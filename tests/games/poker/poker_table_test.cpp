@@ -32,10 +32,9 @@ class PokerTable : public AppTest {
 };
 
 TEST_F(PokerTable, ATurnThatRunsOutFoldsAndTheNextHandKeepsItsCards) {
-  SitDown(5000, {5000, 0, 100, 0, 0});
+  SitDown(5000, {5000, 0, 100, 100, 0});
   driver->Until(30, "Call $100");
-  // Seat 2 alone is left in the hand.
-  EXPECT_NEAR(SecondsUntil("with No Showdown"), 20, kSlack);
+  EXPECT_NEAR(SecondsUntil("You have folded."), 20, kSlack);
   EXPECT_FALSE(driver->CanTap("fold"));
   EXPECT_EQ(driver->Coins(), 5000);
 
@@ -48,14 +47,14 @@ TEST_F(PokerTable, ATurnThatRunsOutFoldsAndTheNextHandKeepsItsCards) {
 }
 
 TEST_F(PokerTable, AnAdvertOverTheTableHoldsThePlayersTimer) {
-  SitDown(5000, {5000, 0, 100, 0, 0});
+  SitDown(5000, {5000, 0, 100, 100, 0});
   driver->Until(30, "Taking blinds");
   AdManager::Instance()->ShowInterstitialAdForced();
   ASSERT_TRUE(driver->Shows("advert_interstitial"));
-  // The player's fold would leave seat 2 alone in the hand.
-  EXPECT_FALSE(driver->WaitUntil(40, [this] { return driver->Shows("with No Showdown"); }));
+  // The player acts first, and a turn that runs out folds.
+  EXPECT_FALSE(driver->WaitUntil(40, [this] { return driver->Shows("You have folded."); }));
   driver->Tap("close_advert");
-  EXPECT_NEAR(SecondsUntil("with No Showdown"), 20, kSlack);
+  EXPECT_NEAR(SecondsUntil("You have folded."), 20, kSlack);
 }
 
 TEST_F(PokerTable, TheLastFoldGivesWayToTheWinnersNotice) {
@@ -73,14 +72,15 @@ TEST_F(PokerTable, TheLastFoldGivesWayToTheWinnersNotice) {
 }
 
 TEST_F(PokerTable, LeavingDuringThePayoutKeepsTheSidePots) {
-  SitDown(5000, {5000, 0, 100, 0, 0});
+  // Both blinds are all in, so nobody matches more than 50 of the player's 200.
+  SitDown(5000, {5000, 0, 50, 50, 0});
   driver->TapWhenReady(30, "raise");
   driver->Tap("confirm_raise");
   driver->Until(30, " won $");
   const int before = driver->Coins();
   driver->Open(scene::kLobby);
   driver->Wait(8);
-  EXPECT_EQ(driver->Coins(), before + kMinBet);
+  EXPECT_EQ(driver->Coins(), before + 150);
 }
 
 TEST_F(PokerTable, BrokeOpponentsGetNewStacks) {
@@ -90,9 +90,10 @@ TEST_F(PokerTable, BrokeOpponentsGetNewStacks) {
   EXPECT_EQ(Table().betting.SeatsWithChips(), kSeatCount);
 }
 
-// Seats 1, 3 and 4 have no chips. They sit the hand out, marked so, and the showdown is between the two seats dealt in.
+// Seats 1 and 4 have no chips. They sit the hand out, marked so, and the showdown is between the three seats dealt in,
+// of which the blinds are all in.
 TEST_F(PokerTable, ASeatWithoutChipsSitsOutUntilTheTableGivesItChips) {
-  SitDown(5000, {5000, 0, 100, 0, 0});
+  SitDown(5000, {5000, 0, 50, 100, 0});
   const auto isOut = [this](int seat) {
     const Node* mark = driver->Get("seat_" + std::to_string(seat)).Find("out_mark");
     return mark && mark->IsActive();
@@ -100,37 +101,42 @@ TEST_F(PokerTable, ASeatWithoutChipsSitsOutUntilTheTableGivesItChips) {
   const auto cardsOf = [this](int seat) -> const CardViews& { return Table().User(seat).cardPool->RevealedCards; };
 
   driver->TapWhenReady(30, "call");
+  const std::vector<int> dealtIn = {0, 2, 3};
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    const bool sitsOut = seat != kOwnSeat && seat != 2;
+    const bool sitsOut = std::ranges::count(dealtIn, seat) == 0;
     EXPECT_EQ(cardsOf(seat).size(), sitsOut ? 0u : 2u) << seat;
     EXPECT_EQ(isOut(seat), sitsOut) << seat;
   }
-  std::vector<Contender> live;
-  for (const int seat : {0, 2}) live.push_back({seat, {cardsOf(seat)[0]->GetCard(), cardsOf(seat)[1]->GetCard()}});
+  const auto contenders = [&](std::vector<int> seats) {
+    std::vector<Contender> live;
+    for (const int seat : seats) live.push_back({seat, {cardsOf(seat)[0]->GetCard(), cardsOf(seat)[1]->GetCard()}});
+    return live;
+  };
 
   driver->Until(20, " won $");
-  driver->Wait(3);
-  Cards board;
-  for (const auto& card : driver->Get("board").GetComponent<PokerCardPool>()->RevealedCards) {
-    board.push_back(card->GetCard());
-  }
-  const std::vector<Winner> best = HandEvaluator(board).GetWinner(live);
-  const int share = 200 / static_cast<int>(best.size());
-  for (const Winner& winner : best) {
-    EXPECT_EQ(Table().betting.Chips(winner.seat), (winner.seat == kOwnSeat ? 4900 : 0) + share);
-  }
   std::vector<std::string> names;
-  for (const int seat : {1, 3, 4}) names.push_back(Table().User(seat).visual.view.seat.nameText.Text());
+  for (const int seat : {1, 4}) names.push_back(Table().User(seat).visual.view.seat.nameText.Text());
   for (int second = 0; second < 10; ++second) {
     for (const std::string& name : names) {
       ASSERT_THAT(driver->TextOf("notification"), testing::Not(testing::HasSubstr(name)));
     }
-    for (const int seat : {1, 3, 4}) ASSERT_TRUE(cardsOf(seat).empty()) << seat;
+    for (const int seat : {1, 4}) ASSERT_TRUE(cardsOf(seat).empty()) << seat;
     driver->Wait(1);
   }
+  // 50 from each of the three, then 50 from each of the two that put in 100.
+  Cards board;
+  for (const auto& card : driver->Get("board").GetComponent<PokerCardPool>()->RevealedCards) {
+    board.push_back(card->GetCard());
+  }
+  PerSeat<int> stacks = {4900, 0, 0, 0, 0};
+  for (const auto& [amount, seats] : {std::pair{150, dealtIn}, {100, std::vector<int>{0, 3}}}) {
+    const std::vector<Winner> best = HandEvaluator(board).GetWinner(contenders(seats));
+    for (const Winner& winner : best) stacks[winner.seat] += amount / static_cast<int>(best.size());
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(Table().betting.Chips(seat), stacks[seat]) << seat;
 
   // Once nobody else has chips the table gives every computer player a stack, and all are dealt in again.
-  Table().betting.SetChips(2, 0);
+  for (const int seat : {2, 3}) Table().betting.SetChips(seat, 0);
   driver->Until(40, "Reinitializing Table");
   driver->Until(20, "Taking blinds");
   driver->Wait(3);

@@ -55,9 +55,8 @@ std::vector<int> PlayStreet(Betting& betting, const std::vector<PlayerActions>& 
 
 TEST(PokerBetting, TheButtonMovesOnAndShortSeatsPostWhatTheyHave) {
   Betting betting = TableWith({900, 0, 30, 900, 900});
-  const std::vector<Blind> blinds = betting.StartHand();
-  ASSERT_EQ(blinds.size(), 1u);
-  EXPECT_THAT(blinds[0], testing::FieldsAre(2, 30, true));
+  EXPECT_THAT(betting.StartHand(), ElementsAre(testing::FieldsAre(2, 30, true), testing::FieldsAre(3, 100, false)));
+  EXPECT_EQ(betting.CurrentHandIndex(), 4);
   EXPECT_EQ(betting.Options().chipsToCall, 100);
   EXPECT_THAT(betting.DealCardsIndex(), ElementsAre(2, 3, 4, 0));
   EXPECT_THROW(betting.Check(), std::logic_error);
@@ -80,11 +79,11 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
     std::vector<PlayerActions> preflop;
     std::vector<int> preflopActors, flopActors;
   } hands[] = {
-      // The big blind sits out: the small blind closes the street by calling.
-      {{1, 3, 0}, {CALL, CALL, CALL}, {3, 0, 1}, {1, 3, 0}},
-      {{3, 0, 1}, {CALL, CALL, CHECK}, {0, 1, 3}, {3, 0, 1}},
+      // The big blind's seat sits out: the next seat that plays posts it, and closes the street.
+      {{1, 3, 0}, {CALL, CALL, CHECK}, {0, 1, 3}, {1, 3, 0}},
+      {{3, 0, 1}, {CALL, CALL, CHECK}, {1, 3, 0}, {3, 0, 1}},
       // The dealer sits out: the seat before it closes the streets after the flop.
-      {{3, 0, 1}, {CALL, CALL, CALL}, {0, 1, 3}, {3, 0, 1}},
+      {{3, 0, 1}, {CALL, CALL, CHECK}, {1, 3, 0}, {3, 0, 1}},
   };
   for (const auto& hand : hands) {
     SCOPED_TRACE(betting.Dealer() + 1);
@@ -101,14 +100,29 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
     EXPECT_EQ(pots[0].winners[0].seat, 0);
   }
 
-  // When all the others with chips have folded, the hand is over.
-  Betting headsUp = TableWith({900, 900, 0, 0, 0});
-  headsUp.StartHand();
-  EXPECT_EQ(headsUp.CurrentHandIndex(), 0);
-  EXPECT_EQ(Play(headsUp, FOLD), Step::kLastSeatStanding);
+  // A small blind too short to call goes all in for less, and its chips make a pot of their own.
+  Betting shortBlind = TableWith({900, 80, 0, 900, 0});
+  shortBlind.StartHand();
+  EXPECT_THAT(PlayStreet(shortBlind, {CALL, ALLIN, CHECK}), ElementsAre(0, 1, 3));
+  EXPECT_THAT(shortBlind.GetPots().GetPotList(), ElementsAre(SidePot{{1, 0, 3}, 240}, SidePot{{0, 3}, 40}));
+}
+
+// Heads up beside three seats that sit out, whoever deals, the two seats that play post both blinds, so that a fold
+// never leaves an empty pot; and the fold ends the hand.
+TEST(PokerBetting, TheBlindsPassOverSeatsThatSitOut) {
+  Betting headsUp = TableWith({900, 0, 0, 900, 0});
+  for (const auto& [small, big] : {std::pair{3, 0}, {3, 0}, {3, 0}, {0, 3}, {0, 3}}) {
+    SCOPED_TRACE(headsUp.Dealer() + 1);
+    EXPECT_THAT(headsUp.StartHand(),
+                ElementsAre(testing::FieldsAre(small, 50, false), testing::FieldsAre(big, 100, false)));
+    EXPECT_EQ(headsUp.CurrentHandIndex(), small);
+    EXPECT_EQ(Play(headsUp, FOLD), Step::kLastSeatStanding);
+    EXPECT_EQ(headsUp.GetPots().GetTotalPotAmount(), 150);
+    for (const int seat : {small, big}) headsUp.SetChips(seat, 900);
+  }
   headsUp.SetChips(2, 900);
   headsUp.StartHand();
-  EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(2, 0, 1));
+  EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(2, 3, 0));
 }
 
 TEST(PokerBetting, TheDealerPositionPassesBackWithEachFold) {

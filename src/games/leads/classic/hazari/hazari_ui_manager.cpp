@@ -170,10 +170,7 @@ void HazariUiManager::OnBackButtonAction() {
 
 void HazariUiManager::LeaveAtCost() {
   if (IsLeaving()) return;
-  // No more than the wallet holds: the server hears of the whole charge, and the lobby would repair the debt that it
-  // left there with more coins than the player had before leaving.
-  CoinSystem& wallet = *CoinSystem::Instance();
-  wallet.DeductCoins(std::min(CurrentProfile().entryCost, std::max(wallet.GetBalance(), 0)));
+  CoinSystem::Instance()->DeductCoins(CurrentProfile().entryCost);
   GoToLobby();
 }
 
