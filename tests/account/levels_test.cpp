@@ -125,5 +125,18 @@ TEST_F(LevelDisplay, AGiftOwedWhenTheLinkGoesOpensOnceTheBarIsAtRest) {
   EXPECT_EQ(Wallet().GetBalance(), 4200);
 }
 
+// The server's experience arrives while the bar waits, a level higher: the bar passes both levels, and the gift too.
+TEST_F(LevelDisplay, AGainThatArrivesBeforeTheLevelIsPassedCountsInItsGift) {
+  ComeBack(StartLoggedIn(), 15, 10);
+  driver->Wait(1);
+  Experience().XP_Point += 40;
+  driver->Until(8, "collect_level_gift");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  driver->Tap("collect_level_gift");
+  driver->Wait(3);
+  EXPECT_EQ(Shown(), "Level 3 5/60");
+  EXPECT_EQ(Wallet().GetBalance(), 4200);
+}
+
 }  // namespace
 }  // namespace orlimar
