@@ -46,19 +46,27 @@ TEST_F(LevelDisplay, AGainRunsFromTheSavePointOnceTheCoinsHaveFlown) {
   EXPECT_FALSE(driver->Shows("level_up_panel"));
 }
 
-TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineThereIsNoGift) {
+// Offline, a level passed offers its gift once the bar is at rest.
+TEST_F(LevelDisplay, EveryGainComesToRestAndOfflineAGiftWaitsForIt) {
   driver->SetOnline(false);
   Node& scene = StartScratch();
   const struct {
     int before, gain;
     const char* shown;
-  } cases[] = {
-      {25, 0, "Level 2 5/40"}, {25, -10, "Level 1 15/20"}, {8, 12, "Level 2 0/40"}, {100'995, 12, "Level 1 101007/20"}};
-  for (const auto& [before, gain, shown] : cases) {
+    const char* gift;
+  } cases[] = {{25, 0, "Level 2 5/40", nullptr},
+               {25, -10, "Level 1 15/20", nullptr},
+               {8, 12, "Level 2 0/40", "1000"},
+               {100'995, 12, "Level 1 101007/20", nullptr}};
+  for (const auto& [before, gain, shown, gift] : cases) {
+    SCOPED_TRACE(before);
     ComeBack(scene, before, gain);
     driver->Wait(4);
     EXPECT_EQ(Shown(), shown);
-    EXPECT_FALSE(driver->Shows("level_up_panel"));
+    EXPECT_EQ(driver->Shows("level_up_panel"), gift != nullptr);
+    if (!gift) continue;
+    driver->Until(3, "collect_level_gift");
+    EXPECT_EQ(driver->TextOf("level_gift"), gift);
   }
 }
 
@@ -114,6 +122,19 @@ TEST_F(LevelDisplay, AGiftOwedWhenTheLinkGoesOpensOnceTheBarIsAtRest) {
   EXPECT_EQ(driver->TextOf("level_gift"), "2200");
   driver->Tap("collect_level_gift");
   driver->Wait(3);
+  EXPECT_EQ(Wallet().GetBalance(), 4200);
+}
+
+// The server's experience arrives while the bar waits, a level higher: the bar passes both levels, and the gift too.
+TEST_F(LevelDisplay, AGainThatArrivesBeforeTheLevelIsPassedCountsInItsGift) {
+  ComeBack(StartLoggedIn(), 15, 10);
+  driver->Wait(1);
+  Experience().XP_Point += 40;
+  driver->Until(8, "collect_level_gift");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  driver->Tap("collect_level_gift");
+  driver->Wait(3);
+  EXPECT_EQ(Shown(), "Level 3 5/60");
   EXPECT_EQ(Wallet().GetBalance(), 4200);
 }
 

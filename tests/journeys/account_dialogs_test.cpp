@@ -122,6 +122,48 @@ TEST_F(AccountDialogs, ALevelsGiftWaitsForTheNextLobbyWhenThePlayerLeavesBeforeI
   EXPECT_EQ(OnServer(backend::kCoins), quitting + 1400);
 }
 
+// The server went during the match and is not back when the lobby opens: the gift is offered all the same, and reaches
+// the server once when it is back.
+TEST_F(AccountDialogs, ALevelsGiftIsOfferedInALobbyOpenedWhileTheServerIsAway) {
+  const int before = driver->Coins();
+  driver->SetOnline(false);
+  XP_LevelUI::ShowXpAnim();
+  Experience().Add_XP(65);
+  driver->Open(scene::kLobby);
+  driver->Until(15, "collect_level_gift");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  Press("collect_level_gift");
+  driver->Wait(2);
+  EXPECT_EQ(driver->Coins(), before + 2200);
+
+  driver->SetOnline(true);
+  driver->Open(scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+  driver->Wait(6);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  EXPECT_EQ(driver->Coins(), before + 2200);
+  EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+}
+
+// Closed at the table, the app opens its first lobby before the server has logged it in: the gift is offered all the
+// same, once.
+TEST_F(AccountDialogs, ALevelsGiftIsOfferedByTheFirstLobbyOfTheNextStart) {
+  const int before = driver->Coins();
+  XP_LevelUI::ShowXpAnim();
+  Experience().Add_XP(65);
+  Restart();
+  StartAt(scene::kLobby);
+  driver->Until(15, "collect_level_gift");
+  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
+  Press("collect_level_gift");
+  driver->Wait(2);
+  EXPECT_EQ(driver->Coins(), before + 2200);
+  driver->Open(scene::kLobby);
+  driver->Wait(6);
+  EXPECT_FALSE(driver->Shows("level_up_panel"));
+  EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+}
+
 TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonusAndItsOwnLevel) {
   LevelUp();
   EXPECT_EQ(driver->TextOf("new_level"), "1");

@@ -15,31 +15,56 @@ class RandomMatchTest : public MatchmakingTest {
   struct Face {
     std::string name;
     Sprite picture;
+    std::string level;
     bool operator==(const Face&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Face& face) {
-      return out << face.name << " " << (face.picture.bitmap ? "a photograph" : face.picture.art);
+      return out << face.name << " " << (face.picture.bitmap ? "a photograph" : face.picture.art) << " level "
+                 << face.level;
     }
   };
   // The opponents' places, from the player's left.
-  std::vector<Face> OpponentsIn(const std::string& scene, std::string_view picture) {
+  std::vector<const Node*> OpponentsIn(const std::string& scene) {
+    std::vector<const Node*> places;
+    for (const char* seat : {"seat_1", "seat_2", "seat_3"}) places.push_back(GetStage().scenes.Find(scene)->Find(seat));
+    return places;
+  }
+  static Face FaceAt(const Node& place, std::string_view picture) {
+    return {*place.Find("seat_name")->ShownText(), static_cast<const Image*>(place.Find(picture))->GetSprite()};
+  }
+  std::vector<Face> OpponentsSearched() {
     std::vector<Face> faces;
-    for (const char* seat : {"seat_1", "seat_2", "seat_3"}) {
-      const Node& place = *GetStage().scenes.Find(scene)->Find(seat);
-      faces.push_back({*place.Find("seat_name")->ShownText(), static_cast<Image*>(place.Find(picture))->GetSprite()});
+    for (const Node* place : OpponentsIn(scene::kMatchMaking)) {
+      faces.push_back(FaceAt(*place, "picture"));
+      faces.back().level = *place->Find("seat_level")->ShownText();
+    }
+    return faces;
+  }
+  // The level is the one in the panel that a tap on the seat opens.
+  std::vector<Face> OpponentsSeated(const std::string& table) {
+    std::vector<Face> faces;
+    for (const Node* place : OpponentsIn(table)) {
+      faces.push_back(FaceAt(*place, "ProfilePic"));
+      driver->Tap(*place->Find("profile_button"));
+      driver->Wait(0.6);
+      faces.back().level = driver->TextOf("info_level");
+      driver->Tap(*driver->Get("player_info_panel").Find("close"));
+      driver->Wait(0.6);
     }
     return faces;
   }
   // Plays the search to the offline table that stands in for the room, and compares the faces at both.
-  void ExpectTheOpponentsShownToSit() {
-    SecondsUntil(scene::kHazariOffline);
-    const std::vector<Face> searched = OpponentsIn(scene::kMatchMaking, "picture");
-    driver->Until(5, "Sorting");
-    EXPECT_THAT(OpponentsIn(scene::kHazariOffline, "ProfilePic"), testing::ElementsAreArray(searched));
+  void ExpectTheOpponentsShownToSit(const std::string& table = scene::kHazariOffline) {
+    SecondsUntil(table);
+    const std::vector<Face> searched = OpponentsSearched();
+    driver->Until(5, "profile_button");
+    driver->Wait(1);
+    EXPECT_THAT(OpponentsSeated(table), testing::ElementsAreArray(searched));
   }
 };
 
 TEST_F(RandomMatchTest, AFirstMatchIsMadeUpWithTheOpponentsThatTheTableWillSeat) {
   Prepare(GameType::NINE_CARD);
+  GetStage().scenes.Register(scene::kNineCardOffline, BuildNineCardOfflineScene);
   driver->SetXp(0);
   Search();
   EXPECT_EQ(driver->TextOf("win_upto"), "Win Upto 40 Per Round");
@@ -47,6 +72,7 @@ TEST_F(RandomMatchTest, AFirstMatchIsMadeUpWithTheOpponentsThatTheTableWillSeat)
   const auto& names = FakePlayerProfile::Instance()->playerNameIndexs;
   EXPECT_THAT(SeatNames(), ElementsAre("Mira", names[0], names[1], names[2]));
   EXPECT_FALSE(Rooms().IsConnected());
+  ExpectTheOpponentsShownToSit(scene::kNineCardOffline);
 }
 
 TEST_F(RandomMatchTest, TheStakesAreInThePileBeforeTheTableOpens) {

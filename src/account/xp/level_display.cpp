@@ -53,7 +53,6 @@ void TestXp::Start() {
 }
 
 void TestXp::GetValueFromKey() {
-  mayOfferGift = IsLoggedInAndOnline(*this);
   previousXp = Use<Preferences>().GetInt(PreviousXpSaveKey);
   previousLevel = Use<Preferences>().GetInt(PreviousLevelSaveKey, CalculateLevel(previousXp));
 }

@@ -51,8 +51,9 @@ class TestXp : public Singleton<TestXp> {
 
   int previousXp = 0;
   int previousLevel = 1;
-  // A gift needs the server both when the lobby opens and when the level is passed, and comes once a visit.
-  bool mayOfferGift = false;
+  // A visit offers its gift once: as the level is passed if the server is there, else once the bar is at rest. The
+  // lobby may open before the login has ended, and the levels passed are owed all the same.
+  bool mayOfferGift = true;
 };
 
 }  // namespace orlimar

@@ -13,6 +13,7 @@ FakePlayerProfile::FakePlayerProfile(Node& node) : Component(node) {
 void FakePlayerProfile::GenenateFakeProfileForOnlineToOfflineGame() {
   playerImageIndexs.clear();
   playerNameIndexs.clear();
+  playerLevels.clear();
   for (int opponent = 0; opponent < kOpponentCount; ++opponent) LoadBotProfile();
 }
 
@@ -20,6 +21,7 @@ void FakePlayerProfile::LoadBotProfile() {
   BotProfile profile = BotNameTable::Draw(GetRandom());
   playerImageIndexs.push_back(std::to_string(profile.picture));
   playerNameIndexs.push_back(std::move(profile.name));
+  playerLevels.push_back(0);
 }
 
 void FakePlayerProfile::OnDestroy() {

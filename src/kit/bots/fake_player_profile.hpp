@@ -24,6 +24,8 @@ class FakePlayerProfile : public Component {
   // photograph.
   std::vector<std::string> playerImageIndexs;
   std::vector<std::string> playerNameIndexs;
+  // 0 until a search has shown the opponent with a level.
+  std::vector<int> playerLevels;
 
  private:
   void Start() override { GenenateFakeProfileForOnlineToOfflineGame(); }

@@ -100,6 +100,7 @@ void MatchMakingScript::SeatShownOpponents() {
     if (shown[slot]) {
       opponents.playerNameIndexs[opponent] = shown[slot]->name;
       opponents.playerImageIndexs[opponent] = shown[slot]->profilePic;
+      opponents.playerLevels[opponent] = shown[slot]->xpLevel;
     } else {
       SetPlayerInfo(slot, FakePlayer(opponent + 1));
     }
@@ -125,10 +126,13 @@ LobbyPlayer MatchMakingScript::FakePlayer(int playerNo) {
     me.name = FirstWord(me.name);
     return me;
   }
-  const FakePlayerProfile& opponents = *FakePlayerProfile::Instance();
+  FakePlayerProfile& opponents = *FakePlayerProfile::Instance();
+  // Drawn once, so that the table shows the same.
+  int& level = opponents.playerLevels.at(playerNo - 1);
+  if (level == 0) level = GetRandom().Range(kLowestMadeUpLevel, kHighestMadeUpLevel + 1);
   return {.name = opponents.playerNameIndexs.at(playerNo - 1),
           .profilePic = opponents.playerImageIndexs.at(playerNo - 1),
-          .xpLevel = GetRandom().Range(kLowestMadeUpLevel, kHighestMadeUpLevel + 1)};
+          .xpLevel = level};
 }
 
 }  // namespace orlimar

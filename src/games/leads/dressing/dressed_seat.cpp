@@ -3,6 +3,7 @@
 #include "account/coins/virtual_currency.hpp"
 #include "account/xp/level_bar.hpp"
 #include "base/log.hpp"
+#include "kit/bots/fake_player_profile.hpp"
 #include "services/language/caption.hpp"
 #include "services/sound/audio_manager.hpp"
 #include "services/toast/toast.hpp"
@@ -38,6 +39,8 @@ OfflineToOnlinePlayerVisual::OfflineToOnlinePlayerVisual(Node& node, SeatWidgets
 void OfflineToOnlinePlayerVisual::Start() {
   if (playerIndex != 0) {
     statistics = MadeUpStatistics(GetRandom());
+    // The one that the search showed.
+    if (const int level = FakePlayerProfile::Instance()->playerLevels.at(playerIndex - 1)) statistics.level = level;
     return;
   }
   liked = befriended = true;
