@@ -78,15 +78,17 @@ TEST_F(Membership, ASearchPassesOverOtherGamesAndHiddenClosedOrStartedRooms) {
 }
 
 // The searches of several devices may run out at once. In one instant each sends "s", one more search and then a room
-// of its own if that is refused, or "m", a room of its own; capitals seek Nine Card.
+// of its own if that is refused, "m", a room of its own, or "h", a friends' or private table; capitals seek Nine Card.
+// Whoever ends in a room that was there already has joined it, not made it.
 TEST_F(Membership, SearchesThatEndTogetherEndInOneRoomWhateverTheirOrder) {
   struct Case {
     std::string sent;
     std::vector<int> roomSizes;
   };
-  const std::vector<Case> cases{{"mm", {2}},       {"ss", {2}},     {"sm", {2}},      {"ms", {2}},     {"msm", {3}},
-                                {"sms", {3}},      {"mmmm", {4}},   {"smms", {4}},    {"mssm", {4}},   {"ssss", {4}},
-                                {"mmmmm", {4, 1}}, {"mMm", {2, 1}}, {"MmMm", {2, 2}}, {"sSsS", {2, 2}}};
+  const std::vector<Case> cases{{"mm", {2}},       {"ss", {2}},     {"sm", {2}},      {"ms", {2}},      {"msm", {3}},
+                                {"sms", {3}},      {"mmmm", {4}},   {"smms", {4}},    {"mssm", {4}},    {"ssss", {4}},
+                                {"mmmmm", {4, 1}}, {"mMm", {2, 1}}, {"MmMm", {2, 2}}, {"sSsS", {2, 2}}, {"mh", {1, 1}},
+                                {"hm", {1, 1}},    {"mhs", {2, 1}}};
   const auto gameOf = [](char sent) -> const RoomGame& { return std::isupper(sent) ? kNineCardRoom : kHazariRoom; };
   for (const Case& round : cases) {
     std::vector<Guest*> party;
@@ -98,8 +100,10 @@ TEST_F(Membership, SearchesThatEndTogetherEndInOneRoomWhateverTheirOrder) {
     }
     for (std::size_t i = 0; i < party.size(); ++i) {
       const RoomGame& game = gameOf(round.sent[i]);
-      std::tolower(round.sent[i]) == 's' ? party[i]->JoinRandomRoom(game.id, kRoomSeats)
-                                         : party[i]->CreateRoom(RoomOptions::Public(game));
+      const char kind = static_cast<char>(std::tolower(round.sent[i]));
+      if (kind == 's') party[i]->JoinRandomRoom(game.id, kRoomSeats);
+      if (kind == 'm') party[i]->CreateRoom(RoomOptions::Public(game));
+      if (kind == 'h') party[i]->CreateRoom(RoomOptions::Hidden(game, fmt::format("CODE{}", i)));
     }
     Wait(0.3);
 
@@ -114,6 +118,9 @@ TEST_F(Membership, SearchesThatEndTogetherEndInOneRoomWhateverTheirOrder) {
     for (const auto& [name, size] : sizeOf) sizes.push_back(size);
     EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(round.roomSizes)) << round.sent;
     for (Guest* guest : party) EXPECT_EQ(guest->PlayerCount(), sizeOf[guest->CurrentRoom()->name]) << round.sent;
+    const auto made =
+        std::ranges::count_if(party, [](Guest* guest) { return std::ranges::count(guest->Heard(), "created") > 0; });
+    EXPECT_EQ(made, std::ssize(sizes)) << round.sent;
     for (Guest* guest : party) guest->LeaveRoom();
     Settle();
   }
