@@ -2,6 +2,7 @@
 #include "account/invitations/invitation.hpp"
 #include "account/profile/player_profile.hpp"
 #include "account/xp/xp_system.hpp"
+#include "lobby/hub/backend_hub.hpp"
 #include "support/synced_lobby.hpp"
 
 namespace orlimar {
@@ -99,6 +100,33 @@ TEST_F(LobbyJourney, BuysAnAvatarAndAFrameAndStillHasThemNextTime) {
   Press("avatar_13");
   EXPECT_EQ(driver->TextOf("preview_price"), "AVATAR OWNED");
   EXPECT_EQ(Session().PlayerAvatarIndex(), 13);
+}
+
+TEST_F(LobbyJourney, AGuestLeftByACancelledSignInShowsNothingOfTheAccountWhoseTokenWasRefused) {
+  OpenLobby();
+  Press("sign_in");
+  Press("login");
+  FillInSignIn("Rina", "secret-1");
+  driver->Wait(2);
+  PlayFabScript::Instance()->SelectAvatarButton(13);
+  PlayFabScript::Instance()->SelectFrame(1);
+  driver->Wait(1);
+  ASSERT_EQ(ArtIn("profile", "frame"), "frames/1");
+  Session().SetFacebookToken("expired");
+
+  Restart();
+  Prefs().SetInt("currentSelectedLanguageNo", 0);
+  StartAt(scene::kLobby);
+  driver->Until(5, "sign_in_dialog");
+  driver->Tap("sign_in_cancel");
+  ASSERT_TRUE(driver->WaitUntil(5, IsSynchronised));
+  driver->Wait(2);
+  EXPECT_TRUE(Session().IsGuest());
+  EXPECT_THAT(Session().PlayerName(), testing::MatchesRegex("Guest[1-9][0-9]{3}"));
+  EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), Session().PlayerName());
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/1");
+  EXPECT_EQ(ArtIn("profile", "frame"), "frames/0");
+  EXPECT_EQ(Session().FrameIndex(), 0);
 }
 
 TEST_F(LobbyJourney, AGuestTakesANameAtTheDoorAndChangesItInTheProfile) {
