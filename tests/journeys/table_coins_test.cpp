@@ -30,7 +30,7 @@ void DealRummyToWin(Driver& driver) {
   });
 }
 
-// The online tables hold their wallet to the server's balance in their own tests.
+// The online tables need people in their room; they are left for a lobby in their own tests.
 const TableCase kTables[] = {
     {"Rummy",
      [](Driver& driver) {
