@@ -44,7 +44,14 @@ TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
   EXPECT_EQ(OnServer(backend::kExperience), 15);
 }
 
-TEST_F(LobbyJourney, WhatIsWonAtATableWhileTheLinkIsDownReachesTheServerOnceItIsBack) {
+// Whether the link comes back before the player is in the lobby again, or while they are there.
+class WonWhileTheLinkIsDown : public LobbyJourney, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(LinkBack, WonWhileTheLinkIsDown, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheLobby" : "AtTheTable"; });
+
+TEST_P(WonWhileTheLinkIsDown, ReachesTheServerOnceItIsBack) {
+  const bool backInTheLobby = GetParam();
   OpenLobby();
   const int before = driver->Coins();
   GetStage().scenes.Register(kScratchScene, [](Node&) {});
@@ -53,12 +60,16 @@ TEST_F(LobbyJourney, WhatIsWonAtATableWhileTheLinkIsDownReachesTheServerOnceItIs
   SetOnline(false);
   Wallet().AddCoins(700, true);
   Experience().Add_XP(15);
-  SetOnline(true);
+  if (!backInTheLobby) SetOnline(true);
   driver->Wait(2);
 
   driver->Open(scene::kLobby);
   driver->Until(5, scene::kLobby);
   driver->Wait(5);
+  if (backInTheLobby) {
+    SetOnline(true);
+    driver->Wait(5);
+  }
   EXPECT_EQ(OnServer(backend::kExperience), 15);
   EXPECT_EQ(driver->Xp(), 15);
   EXPECT_EQ(OnServer(backend::kCoins), before + 700);
