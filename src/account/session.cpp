@@ -31,7 +31,9 @@ std::string StoredToken(const StageObject& user) {
 
 std::string DrawGuestName(Random& random) { return "Guest" + DrawFourDigits(random); }
 
-PlayfabConstants::PlayfabConstants(Node& node) : Singleton(node), token(StoredToken(*this)) {
+PlayfabConstants::PlayfabConstants(Node& node) : Singleton(node), token(StoredToken(*this)) { LoadProfile(); }
+
+void PlayfabConstants::LoadProfile() {
   const auto& stored = Use<Preferences>();
   playerName = stored.GetString(PlayerNameKey, DrawGuestName(GetRandom()));
   avatarUrl = stored.GetString(PlayerAvatarURLKey);
@@ -71,7 +73,15 @@ void PlayfabConstants::SetFacebookToken(const std::string& value) {
 
 void PlayfabConstants::ForgetFacebookToken() {
   token.clear();
-  Use<Preferences>().DeleteKey(FacebookTokenKey);
+  auto& stored = Use<Preferences>();
+  stored.DeleteKey(FacebookTokenKey);
+  // The profile known was the signed-in account's. The guest starts from what a first start shows, until the server
+  // tells of its own.
+  for (const char* key : {PlayerNameKey, PlayerAvatarURLKey, PlayerAvatarIndexKey, PlayerAvatarIndexOldKey,
+                          PlayerGlobalRankKey, PlayerCountryCodeKey, FrameIndexKey, MatchPlayedKey, MatchWinKey}) {
+    stored.DeleteKey(key);
+  }
+  LoadProfile();
 }
 
 bool PlayfabConstants::IsGuest() const { return !Use<Preferences>().HasKey(FacebookTokenKey); }

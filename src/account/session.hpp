@@ -69,7 +69,7 @@ class PlayfabConstants : public Singleton<PlayfabConstants> {
   // The sign-in's token: stored enciphered, and never to be logged. Whoever has none stored is a guest.
   const std::string& FacebookToken() const { return token; }
   void SetFacebookToken(const std::string& value);
-  // Makes the player a guest again.
+  // Makes the player a guest again, who knows nothing of the signed-in account's profile.
   void ForgetFacebookToken();
   bool IsGuest() const;
   void AddedFriendAsAGuest();
@@ -108,6 +108,8 @@ class PlayfabConstants : public Singleton<PlayfabConstants> {
   static constexpr float kPresenceInterval = 5;
 
   void Update() override;
+  // What is stored, or else what a first start shows.
+  void LoadProfile();
   void Store(int& field, const char* key, int value);
 
   std::string playerName, avatarUrl, token;

@@ -2,6 +2,7 @@
 #include "account/invitations/invitation.hpp"
 #include "account/profile/player_profile.hpp"
 #include "account/xp/xp_system.hpp"
+#include "lobby/hub/backend_hub.hpp"
 #include "support/synced_lobby.hpp"
 
 namespace orlimar {
@@ -43,7 +44,14 @@ TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
   EXPECT_EQ(OnServer(backend::kExperience), 15);
 }
 
-TEST_F(LobbyJourney, WhatIsWonAtATableWhileTheLinkIsDownReachesTheServerOnceItIsBack) {
+// Whether the link comes back before the player is in the lobby again, or while they are there.
+class WonWhileTheLinkIsDown : public LobbyJourney, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(LinkBack, WonWhileTheLinkIsDown, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheLobby" : "AtTheTable"; });
+
+TEST_P(WonWhileTheLinkIsDown, ReachesTheServerOnceItIsBack) {
+  const bool backInTheLobby = GetParam();
   OpenLobby();
   const int before = driver->Coins();
   GetStage().scenes.Register(kScratchScene, [](Node&) {});
@@ -52,12 +60,16 @@ TEST_F(LobbyJourney, WhatIsWonAtATableWhileTheLinkIsDownReachesTheServerOnceItIs
   SetOnline(false);
   Wallet().AddCoins(700, true);
   Experience().Add_XP(15);
-  SetOnline(true);
+  if (!backInTheLobby) SetOnline(true);
   driver->Wait(2);
 
   driver->Open(scene::kLobby);
   driver->Until(5, scene::kLobby);
   driver->Wait(5);
+  if (backInTheLobby) {
+    SetOnline(true);
+    driver->Wait(5);
+  }
   EXPECT_EQ(OnServer(backend::kExperience), 15);
   EXPECT_EQ(driver->Xp(), 15);
   EXPECT_EQ(OnServer(backend::kCoins), before + 700);
@@ -99,6 +111,33 @@ TEST_F(LobbyJourney, BuysAnAvatarAndAFrameAndStillHasThemNextTime) {
   Press("avatar_13");
   EXPECT_EQ(driver->TextOf("preview_price"), "AVATAR OWNED");
   EXPECT_EQ(Session().PlayerAvatarIndex(), 13);
+}
+
+TEST_F(LobbyJourney, AGuestLeftByACancelledSignInShowsNothingOfTheAccountWhoseTokenWasRefused) {
+  OpenLobby();
+  Press("sign_in");
+  Press("login");
+  FillInSignIn("Rina", "secret-1");
+  driver->Wait(2);
+  PlayFabScript::Instance()->SelectAvatarButton(13);
+  PlayFabScript::Instance()->SelectFrame(1);
+  driver->Wait(1);
+  ASSERT_EQ(ArtIn("profile", "frame"), "frames/1");
+  Session().SetFacebookToken("expired");
+
+  Restart();
+  Prefs().SetInt("currentSelectedLanguageNo", 0);
+  StartAt(scene::kLobby);
+  driver->Until(5, "sign_in_dialog");
+  driver->Tap("sign_in_cancel");
+  ASSERT_TRUE(driver->WaitUntil(5, IsSynchronised));
+  driver->Wait(2);
+  EXPECT_TRUE(Session().IsGuest());
+  EXPECT_THAT(Session().PlayerName(), testing::MatchesRegex("Guest[1-9][0-9]{3}"));
+  EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), Session().PlayerName());
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/1");
+  EXPECT_EQ(ArtIn("profile", "frame"), "frames/0");
+  EXPECT_EQ(Session().FrameIndex(), 0);
 }
 
 TEST_F(LobbyJourney, AGuestTakesANameAtTheDoorAndChangesItInTheProfile) {

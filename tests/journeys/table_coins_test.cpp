@@ -1,3 +1,4 @@
+#include "account/coins/coin_system.hpp"
 #include "games/rummy/rummy_scene.hpp"
 #include "kit/table/coin_pill.hpp"
 #include "rules/rummy/written_cards.hpp"
@@ -30,7 +31,7 @@ void DealRummyToWin(Driver& driver) {
   });
 }
 
-// The online tables hold their wallet to the server's balance in their own tests.
+// The online tables need people in their room; they are left for a lobby in their own tests.
 const TableCase kTables[] = {
     {"Rummy",
      [](Driver& driver) {
@@ -46,6 +47,22 @@ const TableCase kTables[] = {
        EXPECT_EQ(dynamic_cast<CoinPill&>(driver.Get("coins")).Amount(), driver.Coins()) << "on the board";
      },
      {"home"}},
+    {"RummyLeftAfterItsAnte",
+     [](Driver& driver) {
+       PressOn(driver, "door_rummy");
+       driver.Until(5, scene::kRummy);
+       EXPECT_TRUE(driver.WaitUntil(5, [] { return CoinSystem::Instance()->GetBalance() < kCoins; })) << "the ante";
+     },
+     {"escape", "Yes"}},
+    {"RummyDropped",
+     [](Driver& driver) {
+       PressOn(driver, "door_rummy");
+       driver.TapWhenReady(40, "drop");
+       driver.Until(5, "drop");
+       driver.Wait(2);
+       EXPECT_EQ(driver.Coins(), kCoins - 20) << "a new ante for the new deal";
+     },
+     {"escape", "Yes"}},
     {"TeenPatti",
      [](Driver& driver) {
        PressOn(driver, "door_teen_patti");

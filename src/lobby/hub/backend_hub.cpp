@@ -43,8 +43,8 @@ void PlayFabScript::OnEnable() {
     ReadAccount();
   }));
   subscriptions.push_back(login.OnLogInWithCustomIdEvent.Subscribe([this] {
-    // A player whose sign-in was refused may be a guest again.
-    OfferSignInToGuest();
+    // A player whose sign-in was refused may be a guest again, with nothing of that account's profile.
+    ShowPlayer();
     ReadAccount();
   }));
   subscriptions.push_back(login.OnLogInFailedEvent.Subscribe([this] { PlayerProfileUpdate(); }));
@@ -64,6 +64,10 @@ void PlayFabScript::Start() {
   XP_System::Instance()->offlineXPDataSendToTheServer = true;
 
   VirtualCurrancyUpdate();
+  ShowPlayer();
+}
+
+void PlayFabScript::ShowPlayer() {
   PlayerProfileUpdate();
   OfferSignInToGuest();
   ShowOwnFrame();

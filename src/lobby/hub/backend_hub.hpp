@@ -71,6 +71,8 @@ class PlayFabScript : public Singleton<PlayFabScript> {
   void Start() override;
   void Update() override;
 
+  // The name, picture and frame as the session knows them, and the offers to sign in if that is a guest.
+  void ShowPlayer();
   void ReadAccount();
   void CurrenciesRead(const backend::Inventory& inventory);
   void ReadUserData(const std::string& key, OnResult<std::string> onPresent);

@@ -1,3 +1,5 @@
+#include "lobby/lobby_scene.hpp"
+#include "lobby/lobby_ui_manager.hpp"
 #include "support/online_table_fixture.hpp"
 
 namespace orlimar {
@@ -60,6 +62,23 @@ TEST_P(EitherOnlineGameTest, AShortWalletPaysNothingAndGoesToTheLobby) {
   driver->Until(4, scene::kLobby);
   EXPECT_EQ(driver->Coins(), Fee() - 1);
   EXPECT_FALSE(Rooms().InRoom());
+}
+
+TEST_P(EitherOnlineGameTest, TheLobbyShowsTheBalanceThatTheTableWasLeftWith) {
+  SitDown(GetParam(), 4);
+  PressReady();
+  driver->Wait(3);
+  const int left = driver->Coins();
+  EXPECT_NE(left, kCoins) << "no coin moved";
+  Prefs().SetInt("currentSelectedLanguageNo", 0);
+  GetStage().scenes.Register(scene::kLobby, BuildLobbyScene);
+  driver->PressKey(Key::kEscape);
+  driver->TapWhenReady(2, "Yes");
+  driver->Until(5, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, [] { return LobbyUIManager::Instance()->GetCoinAndProfileSync(); }));
+  driver->Wait(4);
+  EXPECT_EQ(driver->Coins(), left) << "in the lobby";
+  EXPECT_EQ(OnServer(backend::kCoins), left) << "on the server";
 }
 
 TEST_P(EitherOnlineGameTest, ALinkLostWhileLoadingCostsNoFee) {
