@@ -29,9 +29,9 @@ BackendService::BackendService(const ServerContext& context, const BackendSettin
   calls.Add<GetServerTime>([&clock = context.clock](const PlayerId&, const auto&) { return ToUnixTime(clock.Now()); });
 }
 
-bool BackendService::Opened(Peer& peer, const Handshake& handshake) {
+Admission BackendService::Opened(Peer& peer, const Handshake& handshake) {
   push.DeviceCame(peer, handshake.Header(kPushHeader));
-  return true;
+  return Admission::kAdmitted;
 }
 
 void BackendService::Received(Peer& peer, const LinkMessage& message) {

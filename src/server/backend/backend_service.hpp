@@ -13,7 +13,7 @@ class BackendService final : public Service {
   BackendService(const ServerContext& context, const BackendSettings& settings, Database& database,
                  CommitQueue& commits, Accounts& accounts);
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 
