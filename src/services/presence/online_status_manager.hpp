@@ -13,7 +13,7 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
 
   // Replaces the socket. Every friend is OFFLINE until the server says otherwise.
   void Connect(const std::string& userID, std::vector<std::string> friendsID);
-  // The same, but a socket that is open for this player stays, and with it their status.
+  // The same, but a socket that is open for this player stays, and without friends none is opened.
   void WatchFriends(const std::string& userID, std::vector<std::string> friendsID);
   bool IsConnected() const;
 
