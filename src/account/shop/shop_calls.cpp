@@ -26,6 +26,7 @@ void PlayfabInventoryAndShop::BuyItemFromShop(const std::string& itemId, int pri
                               if (!outcome) return Refused(outcome.Error());
                               if (actionAfterBuy) actionAfterBuy();
                             }));
+  purchaseSent.Raise(price);
 }
 
 void PlayfabInventoryAndShop::Refused(const backend::Error& error) {

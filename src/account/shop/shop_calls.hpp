@@ -18,6 +18,9 @@ class PlayfabInventoryAndShop : public Singleton<PlayfabInventoryAndShop> {
   void BuyItemFromShop(const std::string& itemId, int price, Action actionAfterBuy, const std::string& virtualCurrency,
                        const std::string& catalogVersion);
 
+  // With the price, once a purchase is in the journal: the server takes it then, whatever becomes of the app.
+  Signal<int> purchaseSent;
+
  private:
   bool IsLoggedIn() const { return Use<BackendClient>().IsLoggedIn(); }
   void Refused(const backend::Error& error);
