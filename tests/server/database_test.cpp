@@ -60,7 +60,6 @@ TEST_F(DatabaseTest, ADamagedLogIsRefusedAndLeftAsItIs) {
 TEST_F(DatabaseTest, AnOlderDatabaseIsUpgradedAndKeepsItsChangeIdsAsIfAppliedNow) {
   {
     Database older(running / "db", Database::Durability::kKill);
-    older.Run("DROP INDEX applied_changes_by_age");
     older.Run("ALTER TABLE applied_changes DROP COLUMN applied");
     older.Run("PRAGMA user_version = 1");
   }

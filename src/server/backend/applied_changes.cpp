@@ -23,13 +23,16 @@ bool AppliedChanges::IsFirstTime(const std::string& changeId) {
 }
 
 void AppliedChanges::Prune() {
-  int forgotten = 0;
+  std::optional<std::string> last;
   commits.Write([&] {
-    forgotten = database.Run(
-        "DELETE FROM applied_changes WHERE id IN (SELECT id FROM applied_changes WHERE applied < ? LIMIT ?)",
-        {backend::ToUnixTime(clock.Now()) - kKeptSeconds, std::int64_t{kBatch}});
+    last = database.Text("SELECT max(id) FROM (SELECT id FROM applied_changes WHERE id > ? ORDER BY id LIMIT ?)",
+                         {walked, std::int64_t{kBatch}});
+    if (!last) return;
+    database.Run("DELETE FROM applied_changes WHERE id > ? AND id <= ? AND applied < ?",
+                 {walked, *last, backend::ToUnixTime(clock.Now()) - kKeptSeconds});
   });
-  nextPrune = loop.After(forgotten == kBatch ? 0 : kPruneEvery, [this] { Prune(); });
+  walked = last.value_or("");
+  nextPrune = loop.After(last ? 0 : kPruneEvery, [this] { Prune(); });
 }
 
 }  // namespace orlimar

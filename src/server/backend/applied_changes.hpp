@@ -11,7 +11,7 @@ class AppliedChanges {
  public:
   // The app's limit, with a week's margin for a device clock that has been set back.
   static constexpr std::int64_t kKeptSeconds = backend::kChangeLifeSeconds + 7 * 24 * 3600;
-  // The most ids that one transaction forgets; more wait for the next turn of the loop.
+  // The most ids that one turn of the loop looks at, in the order of the ids, when it walks through them.
   static constexpr int kBatch = 5000;
 
   AppliedChanges(const ServerContext& context, Database& database, CommitQueue& commits);
@@ -21,7 +21,7 @@ class AppliedChanges {
   bool IsFirstTime(const std::string& changeId);
 
  private:
-  // Forgets a batch of the ids that have served their time, and keeps doing so now and then.
+  // Forgets those of the next batch that have served their time. A walk through all ids starts each hour.
   void Prune();
 
   const Clock& clock;
@@ -29,6 +29,8 @@ class AppliedChanges {
   Database& database;
   CommitQueue& commits;
   Subscription nextPrune;
+  // The last id that the walk has looked at; empty between walks.
+  std::string walked;
 };
 
 }  // namespace orlimar

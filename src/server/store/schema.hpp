@@ -31,9 +31,9 @@ CREATE TABLE player_data (
 -- A currency without a row is at 0.
 CREATE TABLE balances (player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY (player, code)) WITHOUT ROWID;
 CREATE TABLE items (player TEXT, item TEXT, PRIMARY KEY (player, item)) WITHOUT ROWID;
--- Each id with the time when its change was applied, until backend/applied_changes.hpp forgets it.
+-- Each id with the time when its change was applied, until backend/applied_changes.hpp forgets it. No index on the
+-- time: it would cost every change more than the hourly walk through the ids costs.
 CREATE TABLE applied_changes (id TEXT PRIMARY KEY, applied INTEGER NOT NULL) WITHOUT ROWID;
-CREATE INDEX applied_changes_by_age ON applied_changes (applied);
 
 -- See backend/rankings.hpp.
 CREATE TABLE scores (
@@ -62,7 +62,6 @@ inline constexpr const char* kUpgrades[] = {
     R"sql(
 ALTER TABLE applied_changes ADD COLUMN applied INTEGER NOT NULL DEFAULT 0;
 UPDATE applied_changes SET applied = CAST(strftime('%s', 'now') AS INTEGER);
-CREATE INDEX applied_changes_by_age ON applied_changes (applied);
 )sql",
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion - 1);

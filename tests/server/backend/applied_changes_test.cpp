@@ -34,6 +34,14 @@ class AppliedChangesTest : public SteppedServerTest {
     return bytes;
   }
 
+  // Ends the walk through the ids that may be under way, then lets the next one come, a batch a turn.
+  void Walk() {
+    for (const double wait : {0.0, kHour}) {
+      clock.Advance(wait);
+      for (int turn = 0; turn < 20; ++turn) Settle();
+    }
+  }
+
   void Play(int changes) {
     WireClient& player = Player("phone");
     for (int change = 0; change < changes; ++change) {
@@ -51,7 +59,7 @@ TEST_F(AppliedChangesTest, AnIdIsForgottenOnlyOnceNoAppCanSendItsChangeAgain) {
   clock.Advance(AppliedChanges::kKeptSeconds - kHour);
   before.Do(AddCurrency{kCoins, 10}, "fresh");
   clock.Advance(2 * kHour);
-  Settle();
+  Walk();
   EXPECT_GT(AppliedChanges::kKeptSeconds, kChangeLifeSeconds + 6 * kDay);
   EXPECT_EQ(KeptIds(), 1);
 
@@ -66,7 +74,7 @@ TEST_F(AppliedChangesTest, TheDataStopsGrowingWithPlay) {
   for (int week = 0; week < 10; ++week) {
     Play(AppliedChanges::kBatch + 1000);
     clock.Advance(7 * kDay);
-    Settle();
+    Walk();
     kept.push_back(KeptIds());
     bytes.push_back(DataBytes());
   }
