@@ -11,7 +11,9 @@ class InProcessPeer final : public RoutedPeer {
   InProcessPeer(EventLoop& loop, LinkEvents client) : loop(loop), client(std::move(client)) {}
 
   void Open(Router& router, const Handshake& handshake) {
-    if (!Admit(router, handshake)) return End("refused by the server");
+    if (const Admission answer = Admit(router, handshake); answer != Admission::kAdmitted) {
+      return End(RefusedReason(static_cast<int>(answer)));
+    }
     client.opened();
     open = true;
     for (const LinkMessage& message : std::exchange(greetings, {})) client.received(message);

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include "base/log.hpp"
 #include "base/start_error.hpp"
@@ -74,9 +75,22 @@ class SocketPeer final : public RoutedPeer, public WebSocket<SocketPeer<Stream>,
     for (const auto& header : request) handshake.headers[ToLower(header.name_string())] = header.value();
     this->inbox = {};
     deadline.Reset();
-    if (!Admit(router, handshake)) return this->Cut();
+    if (const Admission answer = Admit(router, handshake); answer != Admission::kAdmitted) {
+      return Refuse(request, answer);
+    }
     this->socket.async_accept(
         request, [this, self = shared_from_this()](Failure failure) { failure ? Finish() : this->Start(); });
+  }
+
+  // Answers in HTTP, so that the client can tell why, and hangs up.
+  void Refuse(const Request& request, Admission answer) {
+    auto refusal = std::make_shared<beast::http::response<beast::http::empty_body>>(
+        static_cast<beast::http::status>(answer), request.version());
+    refusal->set(beast::http::field::connection, "close");
+    refusal->prepare_payload();
+    CutUnlessDoneSoon();
+    beast::http::async_write(this->socket.next_layer(), *refusal,
+                             [this, self = shared_from_this(), refusal](Failure, std::size_t) { this->Cut(); });
   }
 
   EventLoop& loop;

@@ -13,19 +13,22 @@ void Router::Clear() {
   services.clear();
 }
 
-bool RoutedPeer::Admit(Router& by, const Handshake& handshake) {
+Admission RoutedPeer::Admit(Router& by, const Handshake& handshake) {
   const auto mounted = by.services.find(handshake.Path());
+  if (mounted == by.services.end()) return Admission::kNoService;
   try {
-    if (mounted == by.services.end() || !mounted->second->Opened(*this, handshake)) return false;
+    if (const Admission answer = mounted->second->Opened(*this, handshake); answer != Admission::kAdmitted) {
+      return answer;
+    }
   } catch (const std::exception& error) {
     LogError("Could not open a link to {}: {}", mounted->first, error.what());
-    return false;
+    return Admission::kFailed;
   }
   router = &by;
   service = mounted->second;
   serial = by.nextSerial++;
   by.peers.emplace(serial, shared_from_this());
-  return true;
+  return Admission::kAdmitted;
 }
 
 void RoutedPeer::Deliver(const LinkMessage& message) {

@@ -31,8 +31,8 @@ class Router {
 // What every kind of link shares on the server's side: the calls into its service, in order and contained.
 class RoutedPeer : public Peer, public std::enable_shared_from_this<RoutedPeer> {
  public:
-  // False when nothing is mounted at the path or the service refuses.
-  bool Admit(Router& by, const Handshake& handshake);
+  // kNoService when nothing is mounted at the path; kFailed when the service throws.
+  Admission Admit(Router& by, const Handshake& handshake);
   void Deliver(const LinkMessage& message);
   // Tells the service that the link is over. Only the first call counts.
   void Finish();

@@ -34,12 +34,22 @@ class Peer : public Tracked {
   virtual void Close() = 0;
 };
 
+// A service's answer to a handshake. The numbers are the HTTP statuses that a refused client is answered with.
+enum class Admission {
+  kAdmitted = 101,
+  kNoSession = 401,
+  kNotYours = 403,
+  kNoService = 404,
+  kFailed = 500,
+};
+
 // Serves the links of one path, on the server's loop. An exception closes the peer that caused it and no other.
 class Service {
  public:
   virtual ~Service() = default;
-  // False refuses the link: the client sees it close without ever opening, and Closed is not called.
-  virtual bool Opened(Peer& peer, const Handshake& handshake) = 0;
+  // Anything but kAdmitted refuses the link: the client sees it close without ever opening, with that status as the
+  // reason, and Closed is not called.
+  virtual Admission Opened(Peer& peer, const Handshake& handshake) = 0;
   virtual void Received(Peer& peer, const LinkMessage& message) = 0;
   // Once for every peer that was let in, whichever side ended the link.
   virtual void Closed(Peer& peer) = 0;

@@ -45,12 +45,7 @@ class ClientSocket final : public std::enable_shared_from_this<ClientSocket<Stre
 
   void Arrived(const LinkMessage& message) { dialling.events.received(message); }
 
-  void Ended(Failure failure) {
-    if (std::exchange(ended, true)) return;
-    this->Cut();
-    resolver.cancel();
-    dialling.events.closed(failure == beast::websocket::error::closed ? kClosedByServer : failure.message());
-  }
+  void Ended(Failure failure) { End(failure == beast::websocket::error::closed ? kClosedByServer : failure.message()); }
 
  private:
   // The handler of one step of opening the link.
@@ -60,6 +55,13 @@ class ClientSocket final : public std::enable_shared_from_this<ClientSocket<Stre
       if (failure) self->Ended(failure);
       if (!self->ended) next(results...);
     };
+  }
+
+  void End(const std::string& reason) {
+    if (std::exchange(ended, true)) return;
+    this->Cut();
+    resolver.cancel();
+    dialling.events.closed(reason);
   }
 
   void Connect(const Tcp::resolver::results_type& found) {
@@ -83,11 +85,17 @@ class ClientSocket final : public std::enable_shared_from_this<ClientSocket<Stre
       for (const auto& [name, value] : dialling.headers) request.set(name, value);
     }));
     const LinkAddress& address = dialling.address;
-    this->socket.async_handshake(fmt::format("{}:{}", address.host, address.port), address.target, Then([this] {
+    auto answer = std::make_shared<beast::websocket::response_type>();
+    this->socket.async_handshake(*answer, fmt::format("{}:{}", address.host, address.port), address.target,
+                                 [this, self = this->shared_from_this(), answer](Failure failure) {
+                                   if (failure == beast::websocket::error::upgrade_declined)
+                                     return End(RefusedReason(answer->result_int()));
+                                   if (failure) return Ended(failure);
+                                   if (ended) return;
                                    deadline.Reset();
                                    dialling.events.opened();
                                    this->Start();
-                                 }));
+                                 });
   }
 
   EventLoop& loop;

@@ -14,6 +14,11 @@ class Router;
 // The reason given for a link that the server closed in good order.
 inline constexpr char kClosedByServer[] = "closed by the server";
 
+// The reason given for a link that the server refused at its handshake, with the HTTP status that it answered.
+inline std::string RefusedReason(int httpStatus) {
+  return "refused by the server with HTTP status " + std::to_string(httpStatus);
+}
+
 // Any of these may be left empty.
 struct LinkEvents {
   std::function<void()> opened;

@@ -137,7 +137,7 @@ TEST_F(Login, CancellingTheSignInThatARejectedTokenAsksForLogsInAsTheDevicesGues
 
 TEST_F(Login, ANewFriendIsListedAndWatchedThoughPresenceIsConnected) {
   StartLoggedIn();
-  Authentication().ReUpdateFriendList();
+  OnlineStatusManager::Instance()->Connect(Session().MyPlayfabID, {});
   Ask(Other(), SetDisplayName{"KARIM"});
   Ask(Other(), SetContactEmail{"4|31|@players.invalid"});
   Settle();

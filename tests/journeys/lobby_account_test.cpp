@@ -211,6 +211,26 @@ TEST_F(TwoFriends, SeeWhereEachOtherIsAndANewFriendJoinsTheList) {
   EXPECT_EQ(rumi->seen[Session().MyPlayfabID], StatusType::LOBBY);
 }
 
+TEST_F(TwoFriends, SeeThePlayerInTheLobbyAfterTheLinkComesBackAndAfterTheAppStartsAgain) {
+  const std::string me = Session().MyPlayfabID;
+  const auto seenByRumi = [&] {
+    driver->Wait(6);  // the session tries to open presence every 5 s
+    rumi->Report(StatusType::LOBBY, {me});
+    return rumi->seen[me];
+  };
+  EXPECT_EQ(seenByRumi(), StatusType::LOBBY);
+  SetOnline(false);
+  SetOnline(true);
+  EXPECT_EQ(seenByRumi(), StatusType::LOBBY);
+
+  // A guest's friends are known only from the server, and the lobby has said where the guest is before they are.
+  rumi.reset();
+  Restart();
+  OpenLobby();
+  rumi.emplace(*driver, "Rumi");
+  EXPECT_EQ(seenByRumi(), StatusType::LOBBY);
+}
+
 TEST_F(TwoFriends, AChallengeReachesTheFriend) {
   rumi->Report(StatusType::LOBBY);
   Press("Challenge");

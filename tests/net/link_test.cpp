@@ -14,10 +14,11 @@ using testing::ElementsAre;
 
 // Greets with the handshake's "x-name" and echoes, but for three words.
 struct Echo final : Service {
-  bool Opened(Peer& peer, const Handshake& handshake) override {
-    if (handshake.Query("admit") == "no") return false;
+  Admission Opened(Peer& peer, const Handshake& handshake) override {
+    if (handshake.Query("admit") == "no") return Admission::kNotYours;
+    if (handshake.Query("admit") == "throw") throw std::runtime_error("on purpose");
     peer.Send(LinkMessage::Text("hello " + std::string(handshake.Header("x-name"))));
-    return true;
+    return Admission::kAdmitted;
   }
   void Received(Peer& peer, const LinkMessage& message) override {
     ++received;
@@ -60,12 +61,17 @@ struct Client {
             address, {{"x-name", "Rumi"}},
             {.opened = [this] { events.emplace_back("opened"); },
              .received = [this](const auto& got) { events.push_back(got.binary ? "#" + got.data : got.data); },
-             .closed = [this](const std::string&) { events.emplace_back("closed"); }})) {}
+             .closed =
+                 [this](const std::string& why) {
+                   events.emplace_back("closed");
+                   reason = why;
+                 }})) {}
 
   void Say(std::string text) { link->Send(LinkMessage::Text(std::move(text))); }
 
   std::unique_ptr<Link> link;
   std::vector<std::string> events;
+  std::string reason;
 };
 
 class LinkFixture : public testing::Test {
@@ -122,11 +128,18 @@ TEST_P(AnyLink, ADestroyedLinkStillDeliversWhatWasSentAndFallsSilent) {
   EXPECT_THAT(client.events, ElementsAre("opened", "hello Rumi"));
 }
 
-TEST_P(AnyLink, ARefusedLinkClosesWithoutOpening) {
-  for (const std::string& target : {address + "/nowhere", address + "/echo?admit=no", std::string("no address")}) {
+TEST_P(AnyLink, ARefusedLinkClosesWithoutOpeningAndSaysWhy) {
+  const std::pair<std::string, std::string> refusals[] = {
+      {address + "/nowhere", RefusedReason(404)},
+      {address + "/echo?admit=no", RefusedReason(403)},
+      {address + "/echo?admit=throw", RefusedReason(500)},
+      {"no address", "not the address of a server: no address"},
+  };
+  for (const auto& [target, reason] : refusals) {
     Client client(connector, target);
     ASSERT_TRUE(Hears(client, "closed"));
     EXPECT_THAT(client.events, ElementsAre("closed")) << target;
+    EXPECT_EQ(client.reason, reason) << target;
   }
   EXPECT_EQ(server->echo.closed, 0);
 }

@@ -24,7 +24,7 @@ class CommitQueueTest : public testing::Test {
   void Write(
       Caller& caller, std::string_view row, const std::function<void()>& after = [] {}) {
     commits.Serve(caller, 1, [&] {
-      database.Run("INSERT INTO applied_changes VALUES (?)", {row});
+      database.Run("INSERT INTO applied_changes VALUES (?, 0)", {row});
       commits.AfterCommit([this, row] { effects += row; });
       after();
       return wire::Value();

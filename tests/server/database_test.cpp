@@ -18,7 +18,7 @@ class DatabaseTest : public testing::Test {
   // The files as a kill leaves them: a row committed to the write-ahead log, and no checkpoint.
   void SetUp() override {
     Database database(running / "db", Database::Durability::kKill);
-    database.Run("INSERT INTO applied_changes VALUES ('kept')");
+    database.Run("INSERT INTO applied_changes VALUES ('kept', 0)");
     fs::copy(running.Path(), killed.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 
@@ -55,6 +55,18 @@ TEST_F(DatabaseTest, ADamagedLogIsRefusedAndLeftAsItIs) {
   // A log cut between its records loses only what came after the cut.
   ASSERT_FALSE(WriteFileSafely(log, whole.substr(0, whole.size() - 1)));
   EXPECT_NO_THROW(Rows(killed / "db"));
+}
+
+TEST_F(DatabaseTest, AnOlderDatabaseIsUpgradedAndKeepsItsChangeIdsAsIfAppliedNow) {
+  {
+    Database older(running / "db", Database::Durability::kKill);
+    older.Run("ALTER TABLE applied_changes DROP COLUMN applied");
+    older.Run("PRAGMA user_version = 1");
+  }
+  Database upgraded(running / "db", Database::Durability::kKill);
+  EXPECT_EQ(upgraded.Int("PRAGMA user_version"), 2);
+  EXPECT_THAT(upgraded.Texts("SELECT id FROM applied_changes"), ElementsAre("kept"));
+  EXPECT_GT(upgraded.Int("SELECT applied FROM applied_changes"), 1'700'000'000);
 }
 
 }  // namespace

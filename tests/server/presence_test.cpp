@@ -70,9 +70,12 @@ TEST_F(PresenceTest, AnOldLinkThatEndsLateDoesNotMakeItsPlayerOffline) {
 }
 
 TEST_F(PresenceTest, ALinkSpeaksOnlyForThePlayerOfItsSession) {
-  EXPECT_FALSE(Visit(known.id, stranger.ticket).opened);
-  EXPECT_FALSE(Visit(known.id, "").opened);
-  EXPECT_FALSE(Visit("", "").opened);
+  const std::pair<RecordedLink*, int> refusals[] = {
+      {&Visit(known.id, stranger.ticket), 403}, {&Visit(known.id, ""), 401}, {&Visit("", ""), 401}};
+  for (const auto& [link, status] : refusals) {
+    EXPECT_FALSE(link->opened);
+    EXPECT_EQ(link->reason, RefusedReason(status));
+  }
   for (const StatusData& bad : {StatusData{known.id, LOBBY}, StatusData{stranger.id, StatusType{9}}}) {
     RecordedLink& link = Visit(stranger);
     Report(link, bad);

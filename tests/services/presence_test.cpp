@@ -42,12 +42,13 @@ TEST_F(PresenceTest, AFriendHearsWhereThePlayerIsThroughTheServer) {
   socket.OnDataReceived.Connect(socket, [&](const std::string& text) { heard = text; });
   socket.ConnectServer(mine.ServerAddress() + "/?userId=" + them,
                        [&] { socket.Send(fmt::format(R"({{"userId":"{}","type":4,"friends":["{}"]}})", them, me)); });
-  Presence().UpdateStatus(StatusType::LOBBY);  // lost: there is no socket yet
+  // There is no socket yet: it goes once there is one, after the join.
+  Presence().UpdateStatus(StatusType::LOBBY);
   Presence().Connect(me, {"stranger", them});
   driver->Wait(0.5);
   ASSERT_FALSE(updates.empty());
   EXPECT_EQ(updates.back(), them + ":4 stranger:0 ");
-  EXPECT_THAT(heard, testing::HasSubstr(R"("status":1)"));
+  EXPECT_THAT(heard, testing::HasSubstr(R"("status":8)"));
   Presence().UpdateStatus(StatusType::MATCH_MAKING);
   driver->Wait(0.5);
   EXPECT_THAT(heard, testing::HasSubstr(R"("status":2)"));

@@ -12,7 +12,11 @@ struct RecordedLink {
       : link(connector.Connect(address, std::move(headers),
                                {.opened = [this] { opened = true; },
                                 .received = [this](const LinkMessage& message) { heard.push_back(message.data); },
-                                .closed = [this](const std::string&) { closed = true; }})) {}
+                                .closed =
+                                    [this](const std::string& why) {
+                                      closed = true;
+                                      reason = why;
+                                    }})) {}
   RecordedLink(const RecordedLink&) = delete;
 
   void Send(std::string text) { link->Send(LinkMessage::Text(std::move(text))); }
@@ -21,6 +25,7 @@ struct RecordedLink {
   std::vector<std::string> heard;
   bool opened = false;
   bool closed = false;
+  std::string reason;
 };
 
 // Speaks the backend's protocol with nothing in between: no retries and no journal.

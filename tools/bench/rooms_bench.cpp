@@ -28,7 +28,7 @@ constexpr char kEchoPath[] = "/echo";
 constexpr double kFrameSeconds = 0.02;
 
 class Echo final : public Service {
-  bool Opened(Peer&, const Handshake&) override { return true; }
+  Admission Opened(Peer&, const Handshake&) override { return Admission::kAdmitted; }
   void Received(Peer& peer, const LinkMessage& message) override { peer.Send(message); }
   void Closed(Peer&) override {}
 };

@@ -29,10 +29,10 @@ class ScriptedService final : public Service {
     while (!script.empty() && client) SendNext();
   }
 
-  bool Opened(Peer& peer, const Handshake&) override {
+  Admission Opened(Peer& peer, const Handshake&) override {
     client = peer;
     SendNext();
-    return true;
+    return Admission::kAdmitted;
   }
   void Received(Peer&, const LinkMessage&) override { SendNext(); }
   void Closed(Peer&) override {}

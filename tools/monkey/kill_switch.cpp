@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "account/coins/coin_system.hpp"
+#include "account/shop/shop_calls.hpp"
 #include "services/scenes/scene_loader.hpp"
 
 namespace orlimar {
@@ -55,12 +56,23 @@ KillSwitch::KillSwitch(Driver& driver, std::uint64_t seed)
   wallet = &coins;
   coins.OnAddCoinEvent.Connect(*this, [this](int amount, bool) { OnCoinsChanged(amount); });
   coins.OnCoinsTaken.Connect(*this, [this](int taken) { OnCoinsChanged(-taken); });
+  PlayfabInventoryAndShop::Instance()->purchaseSent.Connect(*this, [this](int price) { OnPurchaseSent(price); });
   driver.app.stage.frameEnded.Connect(*this, [this] { OnFrameEnded(); });
   Print();
 }
 
 void KillSwitch::OnCoinsChanged(std::int64_t told) {
   thisFrame.push_back({driver.Coins(), thisFrame.back().told + told});
+  Print();
+  if (--changesLeft == 0) Arm();
+}
+
+// The server takes the price with the purchase, and the wallet follows when the answer comes, if it comes in this run.
+// After a kill the next lobby reads the server's balance, which is the first of these.
+void KillSwitch::OnPurchaseSent(int price) {
+  const std::int64_t told = thisFrame.back().told - price;
+  thisFrame.push_back({driver.Coins() - price, told});
+  thisFrame.push_back({driver.Coins(), told});
   Print();
   if (--changesLeft == 0) Arm();
 }

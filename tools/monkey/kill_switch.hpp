@@ -7,7 +7,7 @@
 namespace orlimar {
 
 // Ends this process with SIGKILL, between any two instructions: shortly after a random frame or, half the time, after a
-// change of coins, while that is on its way to the disk and the server.
+// change of coins or a purchase, while that is on its way to the disk and the server.
 //
 // Each line on standard output names the scene last asked for, then what the next start may have: the last that had to
 // be stored, and all since. Each is a balance, a colon, and the sum of the changes told to the server since this switch
@@ -24,6 +24,7 @@ class KillSwitch : public Tracked {
 
  private:
   void OnCoinsChanged(std::int64_t told);
+  void OnPurchaseSent(int price);
   void OnFrameEnded();
   void Print() const;
   void Arm();

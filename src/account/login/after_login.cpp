@@ -61,6 +61,8 @@ void HazariPlayfabAuthentication::OnLogInWithCustomIDSuccess(const backend::Sess
   PlayfabConstants::Instance()->MyPlayfabID = login.playerId;
   OnLogInWithCustomIdEvent.Raise();
   SetUpPushNotification();
+  // A guest may have friends too, who should see where the guest is.
+  ReUpdateFriendList();
 }
 
 void HazariPlayfabAuthentication::OnLogInWithCustomIDFailed(const backend::Error& error) {

@@ -17,19 +17,21 @@ void PlayfabInventoryAndShop::BuyItemFromShop(const std::string& itemId, int pri
                                               const std::string& virtualCurrency, const std::string& catalogVersion) {
   if (!IsLoggedIn() || buying) return;
   if (itemId.empty()) return LogDebug("itemId missing");
+  // Once sent, a purchase waits for the server however long that takes; one that cannot be sent now is refused now.
+  if (!Use<BackendClient>().IsOnline()) return Refused(UnreachableError());
   buying = true;
   const backend::BuyItemFromShop request{itemId, price, virtualCurrency, catalogVersion};
-  Use<BackendClient>().Call(
-      request, Guard([this, actionAfterBuy](const Outcome<backend::Done>& outcome) {
-        buying = false;
-        if (!outcome) {
-          LogError("{}", outcome.Error().message);
-          ShowToast(
-              Caption("Something Get Wrong!! Try Again Later...", "কিছু একটা ভুল হয়েছে! পরে আবার চেষ্টা করুন।").Text());
-        } else if (actionAfterBuy) {
-          actionAfterBuy();
-        }
-      }));
+  Use<BackendClient>().Call(request, Guard([this, actionAfterBuy](const Outcome<backend::Done>& outcome) {
+                              buying = false;
+                              if (!outcome) return Refused(outcome.Error());
+                              if (actionAfterBuy) actionAfterBuy();
+                            }));
+  purchaseSent.Raise(price);
+}
+
+void PlayfabInventoryAndShop::Refused(const backend::Error& error) {
+  LogError("{}", error.message);
+  ShowToast(Caption("Something Get Wrong!! Try Again Later...", "কিছু একটা ভুল হয়েছে! পরে আবার চেষ্টা করুন।").Text());
 }
 
 }  // namespace orlimar

@@ -22,7 +22,9 @@ void ShopStock::Refresh() {
 void ShopStock::Buy(const ShopItem& item, Action onBought) {
   const auto pay = Guard([this, id = item.itemId, price = item.price, onBought = std::move(onBought)] {
     if (ShopItem* bought = Find(id)) bought->priceType = PriceType::OWNED;
-    CoinSystem::Instance()->DeductCoins(price);
+    // The server has taken the price with the purchase, so the wallet follows it without telling the server again.
+    CoinSystem& wallet = *CoinSystem::Instance();
+    wallet.SetBalance(wallet.GetBalance() - std::clamp(price, 0, std::max(wallet.GetBalance(), 0)));
     if (onBought) onBought();
   });
   PlayfabInventoryAndShop::Instance()->BuyItemFromShop(item.itemId, item.price, pay, backend::kCoins,

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/crypto.hpp"
 #include "protocol/session.hpp"
@@ -16,6 +17,8 @@ using namespace backend;
 constexpr double kUnreachableAfter = 1;
 constexpr std::size_t kPushTokenBytes = 16;
 constexpr std::size_t kChangeIdBytes = 12;
+// A change id starts with the time of its making, in this many hexadecimal digits.
+constexpr int kChangeTimeDigits = 9;
 // Leaves room for the envelope. A longer request would end the link each time it was sent.
 constexpr std::size_t kLongestBody = kMaxMessageBytes - 1024;
 
@@ -28,6 +31,8 @@ bool IsLogin(const Request& request) {
 bool Holds(const std::vector<Request>& changes, const Request& change) {
   return std::ranges::count(changes, change.changeId, &Request::changeId) > 0;
 }
+
+Error StaleError() { return {ErrorCode::kInvalidParams, "The change is too old to be sent again."}; }
 
 }  // namespace
 
@@ -53,7 +58,16 @@ void BackendClient::Update() {
 
 // The time comes first so that the server files new ids side by side.
 std::string BackendClient::NewChangeId() const {
-  return fmt::format("{:09x}{}", ToUnixTime(clock.Now()), ToHex(SecretBytes(kChangeIdBytes)));
+  return fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
+}
+
+// An id of another form has no known age.
+bool BackendClient::IsStale(const std::string& changeId) const {
+  std::int64_t made = 0;
+  const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
+  const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
+  if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return false;
+  return ToUnixTime(clock.Now()) - made > kChangeLifeSeconds;
 }
 
 LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, session.ticket}}; }
@@ -65,6 +79,7 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
   if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
   if (!changeId.empty()) {
     if (!IsLoggedIn()) return refuse({ErrorCode::kNotAuthenticated, "Nobody is logged in."});
+    if (IsStale(changeId)) return refuse(StaleError());
     request.changeId = changeId;
     journal.Keep(session.playerId, request);
   }
@@ -87,6 +102,7 @@ void BackendClient::StartDeadline(Pending& call) {
 
 void BackendClient::LinkChanged(ServerLink::State state) {
   const bool wasUp = std::exchange(linkUp, state == ServerLink::State::kUp);
+  if (linkUp) DropStaleChanges();
   for (auto& [id, call] : pending) {
     if (call.lost) continue;
     if (linkUp) {
@@ -130,12 +146,28 @@ void BackendClient::SessionRefused(const Request& request) {
   if (request.ticket == session.ticket) ForgetCredentials();
 }
 
+void BackendClient::DropStaleChanges() {
+  std::vector<std::int64_t> stale;
+  for (const auto& [id, call] : pending) {
+    if (call.request.changeId && IsStale(*call.request.changeId)) stale.push_back(id);
+  }
+  for (const std::int64_t id : stale) Answered({.id = id, .error = StaleError()});
+}
+
 void BackendClient::Adopt(Session next) {
   const bool otherPlayer = next.playerId != session.playerId;
   session = std::move(next);
   for (Request& change : journal.Of(session.playerId)) {
     change.ticket = session.ticket;
     const auto [first, last] = parked.equal_range(*change.changeId);
+    if (IsStale(*change.changeId)) {
+      journal.Forget(*change.changeId);
+      for (auto waiting = first; waiting != last; ++waiting) {
+        if (waiting->second) mainLoop.Post(Guard(std::bind_front(waiting->second, Answer{.error = StaleError()})));
+      }
+      parked.erase(first, last);
+      continue;
+    }
     if (first == last) Enqueue(change, {});
     for (auto waiting = first; waiting != last; ++waiting) Enqueue(change, std::move(waiting->second));
     parked.erase(first, last);

@@ -23,6 +23,8 @@ namespace orlimar {
 // - Made while logged in, online or not, a change gets a fresh id and is in the journal file before Call returns. From
 //   then on it is the client's: sent again after every lost link and, after a kill, after the next login of the same
 //   player, ahead of any other call. It never fails as unreachable, so the caller keeps no copy.
+// - That lasts backend::kChangeLifeSeconds from the id's making, after which the server may no longer know a repeat:
+//   a change still unanswered then is dropped, and fails with kInvalidParams, as does a Replay of so old an id.
 // - An error means that it was not applied and is not kept: nobody is logged in, or the server refused it.
 // - To replay a record of your own, take NewChangeId, store it together with what you are about to send, get that onto
 //   the disk, then Replay. Remove both when it is answered. If you find a stored id at the next start, Replay the same
@@ -93,6 +95,9 @@ class BackendClient : public Tracked {
   void Answered(const backend::Answer& answer);
   void SessionRefused(const backend::Request& request);
   void Adopt(backend::Session next);
+  bool IsStale(const std::string& changeId) const;
+  // Answers the changes that have outlived their time with an error.
+  void DropStaleChanges();
   bool HasUnansweredChange() const;
 
   const Clock& clock;

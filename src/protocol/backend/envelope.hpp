@@ -18,6 +18,10 @@ concept Function = requires {
 template <typename Call>
 concept Change = Call::kChange;
 
+// The app sends a change again for this long at most, counted on its own clock from the change's making; after that
+// it drops the change unanswered. The server remembers the id of an applied change for longer.
+inline constexpr std::int64_t kChangeLifeSeconds = 30 * 24 * 3600;
+
 struct Request {
   // Given back in the answer.
   std::int64_t id = 0;

@@ -70,9 +70,11 @@ struct SendLeaderboard {
   void Fields(auto& field) { field("value", value); }
 };
 
-// Grants the item and takes no coins: the app does that. kItemNotFound, kWrongPrice, kAlreadyOwned, kInsufficientFunds.
+// Grants the item and takes its price from kCoins, both or neither. kItemNotFound, kWrongPrice, kAlreadyOwned,
+// kInsufficientFunds.
 struct BuyItemFromShop {
   static constexpr std::string_view kFunction = "BuyItemFromShop";
+  static constexpr bool kChange = true;
   using Result = Done;
   std::string itemId;
   int price = 0;

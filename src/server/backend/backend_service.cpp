@@ -5,15 +5,13 @@ namespace {
 
 using namespace backend;
 
-constexpr std::size_t kLongestChangeId = 64;
-
 }  // namespace
 
 BackendService::BackendService(const ServerContext& context, const BackendSettings& settings, Database& database,
                                CommitQueue& commits, Accounts& accounts)
-    : database(database),
-      commits(commits),
+    : commits(commits),
       accounts(accounts),
+      appliedChanges(context, database, commits),
       profiles(database, context.clock),
       economy(database, accounts, settings),
       leaderboards(database, context.clock, profiles),
@@ -29,9 +27,9 @@ BackendService::BackendService(const ServerContext& context, const BackendSettin
   calls.Add<GetServerTime>([&clock = context.clock](const PlayerId&, const auto&) { return ToUnixTime(clock.Now()); });
 }
 
-bool BackendService::Opened(Peer& peer, const Handshake& handshake) {
+Admission BackendService::Opened(Peer& peer, const Handshake& handshake) {
   push.DeviceCame(peer, handshake.Header(kPushHeader));
-  return true;
+  return Admission::kAdmitted;
 }
 
 void BackendService::Received(Peer& peer, const LinkMessage& message) {
@@ -52,19 +50,14 @@ wire::Value BackendService::Run(const CallTable::Entry& call, const wire::Value&
   if (!call.needsSession) return call.run({}, body);
   const std::optional<PlayerId> player = accounts.PlayerOfTicket(request.ticket.value_or(""));
   Require(player.has_value(), ErrorCode::kNotAuthenticated, "This call needs a login.");
-  if (!call.isChange || IsFirstTime(request.changeId)) return call.run(*player, body);
+  if (!call.isChange || !request.changeId || appliedChanges.IsFirstTime(*request.changeId)) {
+    return call.run(*player, body);
+  }
 
   // A repeat is answered with the present balance, which also reads as Done.
   const wire::Value* code = body.Find("code");
   const std::string currency = code ? Parameters<std::string>(*code) : kCoins;
   return wire::ToValue(Balance{economy.BalanceOf(*player, currency)});
-}
-
-// The id is written in the same transaction as the change, and undone with it.
-bool BackendService::IsFirstTime(const std::optional<std::string>& changeId) {
-  if (!changeId) return true;
-  RequireLine(*changeId, kLongestChangeId);
-  return database.Run("INSERT OR IGNORE INTO applied_changes VALUES (?)", {*changeId}) > 0;
 }
 
 }  // namespace orlimar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/backend/accounts.hpp"
+#include "server/backend/applied_changes.hpp"
 #include "server/backend/economy.hpp"
 #include "server/backend/friends.hpp"
 #include "server/backend/leaderboards.hpp"
@@ -13,7 +14,7 @@ class BackendService final : public Service {
   BackendService(const ServerContext& context, const BackendSettings& settings, Database& database,
                  CommitQueue& commits, Accounts& accounts);
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 
@@ -24,11 +25,10 @@ class BackendService final : public Service {
  private:
   wire::Value Serve(const backend::Request& request);
   wire::Value Run(const CallTable::Entry& call, const wire::Value& body, const backend::Request& request);
-  bool IsFirstTime(const std::optional<std::string>& changeId);
 
-  Database& database;
   CommitQueue& commits;
   Accounts& accounts;
+  AppliedChanges appliedChanges;
   Profiles profiles;
   Economy economy;
   Leaderboards leaderboards;

@@ -112,6 +112,7 @@ void Economy::Buy(const PlayerId& player, const BuyItemFromShop& order) {
   Require(database.Run("INSERT OR IGNORE INTO items VALUES (?, ?)", {player, order.itemId}), ErrorCode::kAlreadyOwned,
           "You have that already.");
   Require(BalanceOf(player, kCoins) >= order.price, ErrorCode::kInsufficientFunds, "Not enough coins.");
+  Move(player, kCoins, -order.price);
 }
 
 }  // namespace orlimar

@@ -22,11 +22,12 @@ void Unlist(Lists& lists, const std::string& key, const Peer& peer) {
 
 }  // namespace
 
-bool PresenceService::Opened(Peer& peer, const Handshake& handshake) {
+Admission PresenceService::Opened(Peer& peer, const Handshake& handshake) {
   const std::optional<std::string> player = players.PlayerOf(handshake);
-  if (player != handshake.Query("userId")) return false;
+  if (!player) return Admission::kNoSession;
+  if (*player != handshake.Query("userId")) return Admission::kNotYours;
   visits[&peer].player = *player;
-  return true;
+  return Admission::kAdmitted;
 }
 
 void PresenceService::Received(Peer& peer, const LinkMessage& message) {

@@ -12,7 +12,7 @@ class PresenceService final : public Service {
  public:
   explicit PresenceService(const ServerContext& context) : players(context.players) {}
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 

@@ -5,12 +5,12 @@ namespace orlimar {
 RoomService::RoomService(ServerContext context, VoiceTokens& voiceTokens)
     : context(context), settings(RoomSettings::Read(context.settings)), voiceTokens(voiceTokens) {}
 
-bool RoomService::Opened(Peer& peer, const Handshake& handshake) {
+Admission RoomService::Opened(Peer& peer, const Handshake& handshake) {
   const std::optional<std::string> player = context.players.PlayerOf(handshake);
-  if (!player) return false;
+  if (!player) return Admission::kNoSession;
   connections.try_emplace(&peer, RoomConnection::Surroundings{context, settings, directory, voiceTokens}, peer,
                           *player);
-  return true;
+  return Admission::kAdmitted;
 }
 
 void RoomService::Received(Peer& peer, const LinkMessage& message) {

@@ -10,7 +10,7 @@ class RoomService final : public Service {
   // Throws StartError on bad settings.
   RoomService(ServerContext context, VoiceTokens& voiceTokens);
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 

@@ -20,10 +20,10 @@ SignInService::SignInService(const ServerContext& context, CommitQueue& commits,
   if (ownThread) hasher.emplace();
 }
 
-bool SignInService::Opened(Peer& peer, const Handshake&) {
+Admission SignInService::Opened(Peer& peer, const Handshake&) {
   yetToAsk.insert(&peer);
   loop.After(peer, kLongestLink, [&peer] { peer.Close(); });
-  return true;
+  return Admission::kAdmitted;
 }
 
 void SignInService::Closed(Peer& peer) { yetToAsk.erase(&peer); }

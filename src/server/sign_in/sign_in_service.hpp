@@ -16,7 +16,7 @@ class SignInService final : public Service, public Tracked {
   // Without a thread of its own it hashes passwords on the server's loop, which keeps a stepped run repeatable.
   SignInService(const ServerContext& context, CommitQueue& commits, SignIns& signIns, bool ownThread);
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 

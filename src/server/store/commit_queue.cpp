@@ -31,6 +31,15 @@ void CommitQueue::AfterCommit(std::function<void()> effect) {
   effects.push_back(std::move(effect));
 }
 
+void CommitQueue::Write(const std::function<void()>& write) {
+  try {
+    Begin();
+    write();
+  } catch (const std::exception& error) {
+    Abandon(error);
+  }
+}
+
 void CommitQueue::Commit() {
   if (!database.InTransaction()) return;
   try {

@@ -18,6 +18,8 @@ class CommitQueue : public Tracked {
   void Serve(Peer& peer, std::int64_t requestId, const std::function<wire::Value()>& call);
   // Runs `effect` once what has been served so far is on disk; never, if that fails or the running call is refused.
   void AfterCommit(std::function<void()> effect);
+  // Runs `write`, which answers nobody, in the same transaction as the calls of this turn.
+  void Write(const std::function<void()>& write);
   // Does now what would happen at the end of the turn.
   void Commit();
 

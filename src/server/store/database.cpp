@@ -88,6 +88,9 @@ void Database::Open(const std::filesystem::path& file, Durability durability) {
   if (version == 0 && !isNew) LogError("The database {} was empty; it starts again with no accounts.", file.string());
   if (version == 0)
     connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kSchema, kSchemaVersion));
+  for (std::int64_t from = version == 0 ? kSchemaVersion : version; from < kSchemaVersion; ++from) {
+    connection->exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", kUpgrades[from - 1], from + 1));
+  }
 }
 
 Rows Database::Query(Sql sql, Arguments arguments) {

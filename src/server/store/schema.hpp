@@ -1,8 +1,10 @@
 #pragma once
 
+#include <iterator>
+
 namespace orlimar {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // Columns named *_hash hold the SHA-256 of a secret. Times are seconds since 1970.
 inline constexpr char kSchema[] = R"sql(
@@ -29,8 +31,9 @@ CREATE TABLE player_data (
 -- A currency without a row is at 0.
 CREATE TABLE balances (player TEXT, code TEXT, amount INTEGER NOT NULL, PRIMARY KEY (player, code)) WITHOUT ROWID;
 CREATE TABLE items (player TEXT, item TEXT, PRIMARY KEY (player, item)) WITHOUT ROWID;
--- Never pruned: a device may come back with a change after any length of time.
-CREATE TABLE applied_changes (id TEXT PRIMARY KEY) WITHOUT ROWID;
+-- Each id with the time when its change was applied, until backend/applied_changes.hpp forgets it. No index on the
+-- time: it would cost every change more than the hourly walk through the ids costs.
+CREATE TABLE applied_changes (id TEXT PRIMARY KEY, applied INTEGER NOT NULL) WITHOUT ROWID;
 
 -- See backend/rankings.hpp.
 CREATE TABLE scores (
@@ -52,5 +55,15 @@ CREATE TABLE sign_ins (
 CREATE TABLE sign_in_tokens (serial INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, sign_in TEXT NOT NULL);
 CREATE INDEX tokens_of_sign_in ON sign_in_tokens (sign_in, serial);
 )sql";
+
+// What brings a database of each older version one version up, from version 1. The ids that a database of version 1
+// holds are kept as if applied at the upgrade.
+inline constexpr const char* kUpgrades[] = {
+    R"sql(
+ALTER TABLE applied_changes ADD COLUMN applied INTEGER NOT NULL DEFAULT 0;
+UPDATE applied_changes SET applied = CAST(strftime('%s', 'now') AS INTEGER);
+)sql",
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 
 }  // namespace orlimar

@@ -11,11 +11,11 @@ void Send(Peer& peer, const voice::Notice& notice) { peer.Send(LinkMessage::Text
 
 }  // namespace
 
-bool VoiceRelay::Opened(Peer& peer, const Handshake& handshake) {
-  if (!context.players.PlayerOf(handshake)) return false;
+Admission VoiceRelay::Opened(Peer& peer, const Handshake& handshake) {
+  if (!context.players.PlayerOf(handshake)) return Admission::kNoSession;
   participants.emplace(
       &peer, Participant{.peer = peer, .loginDeadline = context.loop.After(kLoginSeconds, [&peer] { peer.Close(); })});
-  return true;
+  return Admission::kAdmitted;
 }
 
 void VoiceRelay::Received(Peer& peer, const LinkMessage& message) {

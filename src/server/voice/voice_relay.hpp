@@ -13,7 +13,7 @@ class VoiceRelay final : public Service {
  public:
   VoiceRelay(ServerContext context, VoiceTokens& tokens) : context(std::move(context)), tokens(tokens) {}
 
-  bool Opened(Peer& peer, const Handshake& handshake) override;
+  Admission Opened(Peer& peer, const Handshake& handshake) override;
   void Received(Peer& peer, const LinkMessage& message) override;
   void Closed(Peer& peer) override;
 

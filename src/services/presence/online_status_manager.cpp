@@ -41,6 +41,8 @@ void OnlineStatusManager::Connect(const std::string& userID, std::vector<std::st
 }
 
 void OnlineStatusManager::WatchFriends(const std::string& userID, std::vector<std::string> friendsID) {
+  // Without friends, nobody would hear of the player, nor the player of anybody.
+  if (friendsID.empty() && !IsConnected()) return;
   if (!IsConnected() || userID != UserId) return Connect(userID, std::move(friendsID));
   m_FriendsId = std::move(friendsID);
   std::erase_if(friends,
@@ -48,14 +50,14 @@ void OnlineStatusManager::WatchFriends(const std::string& userID, std::vector<st
   for (const std::string& id : m_FriendsId) {
     if (std::ranges::count(friends, id, &FriendData::friendId) == 0) friends.push_back({.friendId = id});
   }
-  UpdateStatus(ownStatus);
+  Send(ownStatus);
 }
 
 bool OnlineStatusManager::IsConnected() const { return Use<WebSocketManager>().IsConnected(); }
 
 void OnlineStatusManager::UpdateStatus(StatusType statusType) {
   ownStatus = statusType;
-  Use<WebSocketManager>().DataSent(wire::Encode(StatusData{UserId, statusType, m_FriendsId}));
+  Send(statusType);
 }
 
 void OnlineStatusManager::UpdateStatus(int status) {
@@ -70,7 +72,13 @@ std::string OnlineStatusManager::ServerUrl() const {
 
 void OnlineStatusManager::OnConnected() {
   LogDebug("Server Connected");
-  UpdateStatus(StatusType::JOIN);
+  Send(StatusType::JOIN);
+  // A screen that started while there was no link has said where the player is, and the server has yet to hear it.
+  if (ownStatus != StatusType::JOIN) Send(ownStatus);
+}
+
+void OnlineStatusManager::Send(StatusType statusType) {
+  Use<WebSocketManager>().DataSent(wire::Encode(StatusData{UserId, statusType, m_FriendsId}));
 }
 
 void OnlineStatusManager::OnDataReceived(const std::string& text) {

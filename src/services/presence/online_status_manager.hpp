@@ -13,11 +13,11 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
 
   // Replaces the socket. Every friend is OFFLINE until the server says otherwise.
   void Connect(const std::string& userID, std::vector<std::string> friendsID);
-  // The same, but a socket that is open for this player stays, and with it their status.
+  // The same, but a socket that is open for this player stays, and without friends none is opened.
   void WatchFriends(const std::string& userID, std::vector<std::string> friendsID);
   bool IsConnected() const;
 
-  // Lost unless the socket is open.
+  // Sent at once if the socket is open, and in any case again whenever it opens.
   void UpdateStatus(StatusType statusType);
   void UpdateStatus(int status);
 
@@ -30,9 +30,12 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
  private:
   std::string ServerUrl() const;
   void OnConnected();
+  // Lost unless the socket is open.
+  void Send(StatusType statusType);
   void OnDataReceived(const std::string& text);
 
   std::string UserId;
+  // What the screens said last.
   StatusType ownStatus = StatusType::JOIN;
   std::vector<std::string> m_FriendsId;
   std::vector<FriendData> friends;

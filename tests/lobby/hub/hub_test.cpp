@@ -124,6 +124,25 @@ TEST_F(Hub, ARefusedPurchaseCostsNothing) {
   EXPECT_EQ(driver->Coins(), before - 500);
 }
 
+TEST_F(Hub, APurchaseCutOffFromItsAnswerIsMadeAndPaidOnce) {
+  OpenLobby();
+  const int before = driver->Coins();
+  Press("shop");
+  Press("avatar_13");
+  // The server has the purchase before this frame's end, and its answer finds no link.
+  driver->Tap("buy");
+  driver->SetOnline(false);
+  driver->Wait(3);
+  EXPECT_FALSE(driver->Shows("Something get wrong"));
+  EXPECT_EQ(driver->Coins(), before);
+  driver->SetOnline(true);
+  driver->Until(10, "Equiped");
+  driver->Wait(2);
+  EXPECT_EQ(driver->Coins(), before - 500);
+  EXPECT_EQ(OnServer(backend::kCoins), before - 500);
+  EXPECT_THAT(Ask(backend::GetInventory{}).itemIds, testing::ElementsAre("avatar_13"));
+}
+
 TEST_F(Hub, TheShopShowsTheStoresPricesToAPlayerWhoOwnsNothing) {
   OpenLobby();
   Catalogue outdated = LoadCatalogue().value();

@@ -127,6 +127,34 @@ TEST_F(BackendClientTest, AfterAKillChangesGoToTheirOwnPlayerOnceEvenFromADamage
   EXPECT_THAT(answers, ElementsAre("other 2000", "own 2111"));
 }
 
+TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat) {
+  LogIn();
+  connector.SetEnabled(false);
+  Call("too old", AddCurrency{kCoins, 1});
+  const std::string recordId = client->NewChangeId();
+  clock.Advance(kChangeLifeSeconds - 1);
+  Call("still sent", AddCurrency{kCoins, 10});
+  clock.Advance(2);
+  connector.SetEnabled(true);
+  Run(1);
+  EXPECT_THAT(answers, ElementsAre("too old error 1000", "still sent"));
+
+  connector.SetEnabled(false);
+  Call("made before a kill", AddCurrency{kCoins, 100});
+  StartApp();
+  connector.SetEnabled(true);
+  clock.Advance(kChangeLifeSeconds + 1);
+  LogIn();
+  Run(1);
+  client->Replay(recordId, AddOfflineCoinInServer{"t"}, [this](const auto& outcome) {
+    answers.push_back(fmt::format("replay error {}", static_cast<int>(outcome.Error().code)));
+  });
+  Call("read", GetInventory());
+  Run();
+  EXPECT_THAT(answers, ElementsAre("too old error 1000", "still sent", "replay error 1000", "read 2010"));
+  EXPECT_EQ(ReadFile(journal), "");
+}
+
 TEST_F(BackendClientTest, ARefusedChangeIsAnErrorAndIsNotKept) {
   LogIn();
   Call("huge", AddOfflineCoinInServer{std::string(kMaxMessageBytes, 'v')});

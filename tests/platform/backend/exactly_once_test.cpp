@@ -2,6 +2,7 @@
 
 #include "platform/backend/backend_client.hpp"
 #include "platform/backend/cutting_relay.hpp"
+#include "protocol/catalogue.hpp"
 #include "protocol/coin_pieces.hpp"
 #include "server/store/database.hpp"
 #include "support/server_process.hpp"
@@ -19,13 +20,20 @@ struct Spender {
     });
   }
 
-  void Change(Random& random) {
+  // False when it has made none: the purchase that it drew is not to be had.
+  bool Change(Random& random, const std::vector<CatalogueItem>& shop) {
     const int amount = random.Range(1, 10'000);
-    const int kind = random.Range(0, 4);
+    const int kind = random.Range(0, 5);
     if (kind == 0) Make(AddCurrency{kCoins, amount}, kCoins, amount);
     if (kind == 1) Make(SubtractCurrency{kCoins, amount}, kCoins, -amount);
     if (kind == 2) Make(AddOfflineCoinInServer{ToPieces(amount)}, kCoins, amount);
     if (kind == 3) Make(AddCurrencyAmount{std::to_string(amount)}, kExperience, amount);
+    if (kind < 4) return true;
+    const CatalogueItem& item = random.Pick(shop);
+    if (owned.contains(item.itemId) || books[kCoins] < item.price) return false;
+    owned.insert(item.itemId);
+    Make(BuyItemFromShop{item.itemId, item.price}, kCoins, -item.price);
+    return true;
   }
 
   template <typename Request>
@@ -44,6 +52,7 @@ struct Spender {
     client->Call(GetInventory(), [this](const Outcome<Inventory>& inventory) {
       if (!inventory) return Read();
       for (const auto& [currency, amount] : books) EXPECT_EQ(inventory->currencies.at(currency), amount) << currency;
+      EXPECT_EQ(std::set(inventory->itemIds.begin(), inventory->itemIds.end()), owned);
       reading = false;
     });
   }
@@ -51,6 +60,7 @@ struct Spender {
   std::string device;
   std::optional<BackendClient> client;
   std::map<std::string, int> books = {{kCoins, 2000}, {kExperience, 0}};
+  std::set<std::string> owned;
   int unanswered = 0;
   bool reading = false;
 };
@@ -83,7 +93,7 @@ class ExactlyOnce : public testing::Test {
       for (Spender& app : apps) {
         if (!app.client->IsLoggedIn() || app.reading || app.unanswered >= kMostUnanswered) continue;
         if (random.Chance(0.05f)) app.Read();
-        app.Change(random);
+        if (!app.Change(random, shop)) continue;
         --changes;
         ++made;
       }
@@ -103,10 +113,20 @@ class ExactlyOnce : public testing::Test {
   TaskQueue mainLoop;
   Connector connector{mainLoop};
   std::array<Spender, 4> apps = {{{"a"}, {"b"}, {"c"}, {"d"}}};
+  // What the server sells.
+  const std::vector<CatalogueItem> shop = [] {
+    const Catalogue catalogue = LoadCatalogue().value();
+    std::vector<CatalogueItem> sold;
+    for (const auto* items : {&catalogue.avatars, &catalogue.frames}) {
+      std::ranges::copy_if(*items, std::back_inserter(sold),
+                           [](const CatalogueItem& item) { return item.priceType == PriceType::PRICE; });
+    }
+    return sold;
+  }();
   int made = 0;
 };
 
-TEST_F(ExactlyOnce, ChangesSurviveKilledServersKilledAppsAndCutLinks) {
+TEST_F(ExactlyOnce, ChangesAndPurchasesSurviveKilledServersKilledAppsAndCutLinks) {
   for (Spender& app : apps) StartApp(app);
   for (int round = 0; round < 20; ++round) {
     Stream(random.Range(10, 100));
@@ -127,6 +147,7 @@ TEST_F(ExactlyOnce, ChangesSurviveKilledServersKilledAppsAndCutLinks) {
   Database database(folder / "server/orlimar.db", Database::Durability::kKill);
   EXPECT_EQ(database.Text("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(database.Int("SELECT count(*) FROM applied_changes"), made);
+  EXPECT_GT(database.Int("SELECT count(*) FROM items"), 10);
   EXPECT_GT(relay.Cuts(), 20);
 }
 

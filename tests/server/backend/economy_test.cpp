@@ -84,7 +84,7 @@ TEST_F(EconomyTest, PieceCodesFollowTheSetting) {
   EXPECT_EQ(again.Balance(), 125'456);
 }
 
-TEST_F(EconomyTest, TheShopGrantsAnItemOnceAndTakesNoCoins) {
+TEST_F(EconomyTest, TheShopGrantsAnItemOnceAndTakesItsPriceWithIt) {
   EXPECT_EQ(player.ErrorOf(GetStoreItems{"elsewhere"}), kStoreNotFound);
   const std::vector<StoreItem> store = player.Do(GetStoreItems{"myStore"});
   const auto [cheap, dear] = std::ranges::minmax(store, {}, [](const auto& item) { return item.prices.at(kCoins); });
@@ -94,10 +94,11 @@ TEST_F(EconomyTest, TheShopGrantsAnItemOnceAndTakesNoCoins) {
   EXPECT_EQ(player.ErrorOf(BuyItemFromShop{order.itemId, order.price - 1}), kWrongPrice);
   EXPECT_EQ(player.ErrorOf(BuyItemFromShop{order.itemId, order.price, kLikes}), kWrongPrice);
   EXPECT_EQ(player.ErrorOf(BuyItemFromShop{dear.itemId, dear.prices.at(kCoins)}), kInsufficientFunds);
-  player.Do(order);
-  EXPECT_EQ(player.ErrorOf(order), kAlreadyOwned);
-  EXPECT_THAT(player.Do(GetInventory()).itemIds, testing::ElementsAre(order.itemId));
   EXPECT_EQ(player.Balance(), 2000);
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(player.ErrorOf(order, "the purchase"), std::nullopt);
+  EXPECT_EQ(player.ErrorOf(order, "another purchase"), kAlreadyOwned);
+  EXPECT_THAT(player.Do(GetInventory()).itemIds, testing::ElementsAre(order.itemId));
+  EXPECT_EQ(player.Balance(), 2000 - order.price);
 }
 
 }  // namespace
