@@ -5,9 +5,11 @@ set -u
 prefix=$1
 home=$prefix/link-home
 rm -rf "$home"
-mkdir -p "$home/run"
-chmod 700 "$home/run"
-export HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_DIRS="$prefix/share" PATH="$prefix/bin:$PATH"
+mkdir -p "$home"
+# Short, as a socket's name must be; mktemp makes it the user's alone.
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+export HOME="$home" XDG_RUNTIME_DIR="$run" XDG_DATA_DIRS="$prefix/share" PATH="$prefix/bin:$PATH"
 export ALSOFT_DRIVERS=null
 log=$home/.local/state/orlimar/orlimar.log
 
@@ -27,7 +29,7 @@ start=$(sed -n 's/^Exec=//p' "$entry" | sed 's|%u|orlimar://orlimar.example/invi
 $start &
 app=$!
 tries=0
-until [ -S "$(ls -d "$home"/run/orlimar/link-* 2>/dev/null | head -n 1)" ]; do
+until [ -S "$(ls -d "$run"/orlimar/link-* 2>/dev/null | head -n 1)" ]; do
   tries=$((tries + 1))
   [ $tries -lt 600 ] || fail "The app started with a link never listened for more"
   sleep 0.1
