@@ -273,9 +273,9 @@ TEST_F(TeenPattiTurns, TheRefillAnswersOnlyOnceItsPanelHasArrived) {
   driver->Tap(onTheWay);
   EXPECT_NE(driver->Get("refill").CanvasPosition(), onTheWay);
   driver->Wait(1);
-  EXPECT_EQ(driver->Coins(), 120000);
+  EXPECT_EQ(Seat(kPerson).playerChips, 0);
   driver->Tap("refill");
-  EXPECT_EQ(driver->Coins(), 70000);
+  EXPECT_EQ(Seat(kPerson).playerChips, 50000);
 }
 
 TEST_F(TeenPattiTurns, WithoutTheCoinsForARefillThePersonGoesHome) {
