@@ -29,6 +29,7 @@ App::App(const AppOptions& options, Clock& clock, Random& random, Desktop& deskt
   stage.Provide(realtime.voice);
   stage.faults.reported.Connect(*this, [this](const std::string& what) { device.telemetry.ReportError(what); });
   RegisterScenes(stage.scenes);
+  if (options.link) device.appLinks.Receive(*options.link);
 }
 
 App::~App() { stage.Quit(); }
@@ -38,6 +39,7 @@ void App::Start() { stage.scenes.Load(scene::kSplash, LoadMode::kSingle); }
 void App::RunFrame(double seconds) {
   stage.faults.Contain([this] { online.backend.Update(); });
   online.StepServer();
+  stage.faults.Contain([this] { device.appLinks.Collect(); });
   stage.RunFrame(seconds);
   stage.faults.Contain([this] { realtime.Update(); });
   device.preferences.Flush();
@@ -52,6 +54,7 @@ void App::SetInBackground(bool inBackground) {
 
 void App::TendInBackground() {
   online.StepServer();
+  device.appLinks.Collect();
   device.notifications.ShowDue();
 }
 

@@ -15,6 +15,8 @@ struct AppOptions {
   AudioOutput audio = AudioOutput::kSoundCard;
   // In place of the address in the settings file.
   std::optional<std::string> serverAddress;
+  // What the app was started with to open, as a desktop passes on a link.
+  std::optional<std::string> link;
   // The clock moves only between frames, so whatever follows it has to be stepped on the main loop.
   bool virtualClock = false;
 };

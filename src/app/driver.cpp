@@ -34,6 +34,7 @@ AppOptions ForApp(const DriverOptions& options) {
   return {.folders = Folders::Under(options.home),
           .audio = options.audio,
           .serverAddress = options.server,
+          .link = options.link,
           .virtualClock = true};
 }
 

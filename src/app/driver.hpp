@@ -27,6 +27,8 @@ struct DriverOptions {
   double speed = 1;
   // The clock goes on from where the last run in this home stopped, this much later.
   double secondsAway = 0;
+  // What the app is started with to open.
+  std::optional<std::string> link;
   AudioOutput audio = AudioOutput::kSilent;
 };
 

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <optional>
 #include <random>
+#include <span>
+#include <string>
 
 #include "app/window_loop.hpp"
 #include "base/instance_lock.hpp"
@@ -18,13 +21,23 @@ void StartLog(const Folders& folders) {
   if (!SetLogFile(file)) LogWarning("Cannot write the log {}; it goes to standard error only", file.string());
 }
 
-void Play(Window& window) {
+// A link for a copy that is already running goes to it, and this start ends there.
+bool HandedToRunningCopy(const std::string& link) {
+  try {
+    const Folders folders = Folders::OfUser();
+    return InstanceLock::HandOver(folders.data, folders.runtime, link);
+  } catch (const StartError&) {
+    return false;
+  }
+}
+
+void Play(Window& window, const std::optional<std::string>& link) {
   const Folders folders = Folders::OfUser();
   StartLog(folders);
   SystemClock clock;
   std::random_device entropy;
   Random random(std::uint64_t{entropy()} << 32 | entropy());
-  App app({.folders = folders}, clock, random, window.GetDesktop());
+  App app({.folders = folders, .link = link}, clock, random, window.GetDesktop());
   app.Start();
   RunInWindow(app, window, clock);
 }
@@ -32,19 +45,27 @@ void Play(Window& window) {
 }  // namespace
 }  // namespace orlimar
 
-int main(int argc, char**) {
+int main(int argc, char** argv) {
   using namespace orlimar;
-  if (argc > 1) {
-    fmt::print(stderr, "orlimar takes no arguments; its settings are in ~/.config/orlimar/{}\n",
+  const std::span arguments(argv + 1, argv + argc);
+  if (arguments.size() > 1 || (arguments.size() == 1 && std::string_view(arguments[0]).starts_with('-'))) {
+    fmt::print(stderr,
+               "orlimar takes one argument at most, a link of the game; its settings are in ~/.config/orlimar/{}\n",
                AppSettings::kFileName);
     return 2;
+  }
+  std::optional<std::string> link;
+  if (!arguments.empty()) link = arguments[0];
+  if (link && HandedToRunningCopy(*link)) {
+    fmt::print("Orlimar is already running, and has the link.\n");
+    return 0;
   }
 #ifndef NDEBUG
   SetLogLevel(LogLevel::kDebug);
 #endif
   std::optional<Window> window;
   try {
-    Play(window.emplace(kTitle, "app_icon"));
+    Play(window.emplace(kTitle, "app_icon"), link);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "orlimar: {}\n", error.what());

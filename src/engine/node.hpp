@@ -112,6 +112,8 @@ class Node : public StageObject {
   bool IsTouchable() const { return touchable; }
   // When false, touches pass through the whole subtree.
   void SetBlocksTouches(bool value) { blocksTouches = value; }
+  // When false, touches pass through the descendants alone, and a touchable node keeps them itself.
+  void SetChildrenTakeTouches(bool value) { childrenTakeTouches = value; }
   // Asking for these for the first time makes the node touchable.
   PointerEvents& Events();
   // A tap or drag that reached it would be heard by someone.
@@ -151,6 +153,7 @@ class Node : public StageObject {
   bool clipsChildren = false;
   bool touchable = false;
   bool blocksTouches = true;
+  bool childrenTakeTouches = true;
 };
 
 // A template is a function that builds a fresh copy under the parent it is given.

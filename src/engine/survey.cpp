@@ -30,6 +30,7 @@ void Survey::Visit(Node& node, const ShownNode& parent) {
                   .clip = parent.clip,
                   .blocksTouches = parent.blocksTouches && node.blocksTouches};
   nodes.push_back(shown);
+  shown.blocksTouches = shown.blocksTouches && node.childrenTakeTouches;
   if (node.clipsChildren) shown.clip = shown.clip ? shown.clip->Intersection(shown.Bounds()) : shown.Bounds();
   for (const auto& child : node.children) Visit(*child, shown);
 }

@@ -6,10 +6,12 @@
 #include "account/login/authentication.hpp"
 #include "account/saturating.hpp"
 #include "account/session.hpp"
+#include "base/log.hpp"
 #include "engine/stage.hpp"
 #include "kit/panels/confirmation_panel.hpp"
 #include "lobby/panels/voice_permission_panel.hpp"
 #include "lobby/rewards/free_coins.hpp"
+#include "platform/device/app_links.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/preferences.hpp"
 #include "platform/telemetry/telemetry.hpp"
@@ -77,6 +79,8 @@ void LobbyUIManager::ProfileSyncAnimEnd() {
   ShowToast(Caption("Profile sync complete.", "প্রোফাইল সিঙ্ক হয়েছে।"));
   preferences.SetInt(SceneLoader::kProfileSyncDoneKey, 1);
   voicePermission.OfferSoon();
+  Use<AppLinks>().OnLinkReceived(*this,
+                                 [](const AppLink& link) { LogDebug("Dynamic link received! {}", link.address); });
 }
 
 void LobbyUIManager::PlayerTotalWinningAmount() {

@@ -22,7 +22,7 @@ endif()
 
 set(entry ${PREFIX}/share/applications/orlimar.desktop)
 file(STRINGS ${entry} lines)
-foreach(line Exec=orlimar Icon=orlimar)
+foreach(line "Exec=orlimar %u" Icon=orlimar "MimeType=x-scheme-handler/orlimar;")
   if(NOT line IN_LIST lines)
     message(SEND_ERROR "The launcher entry lacks ${line}")
   endif()
@@ -49,4 +49,12 @@ execute_process(COMMAND ${PREFIX}/bin/orlimar-server --listen 127.0.0.1:0 --data
                 OUTPUT_VARIABLE answers ERROR_VARIABLE log TIMEOUT 3)
 if(NOT answers MATCHES "^Listening on ws://127\\.0\\.0\\.1:")
   message(FATAL_ERROR "The installed server did not start: ${answers}${log}")
+endif()
+
+# A link reaches the app that the launcher entry starts, and a later start with a link hands it to that one.
+find_program(XVFB_RUN xvfb-run REQUIRED)
+execute_process(COMMAND ${XVFB_RUN} -a sh ${CMAKE_CURRENT_LIST_DIR}/start_with_link.sh ${PREFIX}
+                OUTPUT_VARIABLE answers ERROR_VARIABLE log RESULT_VARIABLE failed TIMEOUT 120)
+if(failed)
+  message(FATAL_ERROR "The installed app did not take the game's links: ${failed}\n${answers}\n${log}")
 endif()

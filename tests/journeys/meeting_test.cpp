@@ -75,7 +75,7 @@ TEST_F(MeetingTest, ByARandomSearch) {
 // Tapped in the same instant, the two searches run in step, and each is refused when the other is.
 TEST_F(MeetingTest, BySearchesStartedTogether) {
   for (DriveProcess* person : {&mira, &rafi})
-    person->Do({"xp 5", "tapwhen 60 door_hazari", "until 60 table_250", "look"});
+    person->Do({"xp 5", "tapwhen 60 door_hazari", "until 60 table_250", "wait 1", "look"});
   mira.NextLook();
   rafi.NextLook();
   for (DriveProcess* person : {&mira, &rafi}) person->Do({"tap table_250"});

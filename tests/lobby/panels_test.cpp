@@ -1,4 +1,6 @@
 #include "base/files.hpp"
+#include "base/log.hpp"
+#include "base/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lobby/lobby_fixture.hpp"
 #include "lobby/panels/rating_prompt.hpp"
@@ -60,6 +62,36 @@ TEST_F(LobbyTest, ASignedInPlayersFirstSyncEndsTheAnimationAndAsksForTheMicropho
   driver->Wait(2);
   Press("allow");
   EXPECT_TRUE(Prefs().HasKey("VoicePermissionShown"));
+}
+
+TEST_F(LobbyTest, LinksFromTheStartAndFromLaterStartsReachTheLobbyOnceASignedInPlayerIsSynchronised) {
+  options.link = "orlimar://orlimar.example/invite";
+  Restart();
+  const Folders& folders = driver->app.device.folders;
+  SetLogFile(home / "log");
+  SetLogLevel(LogLevel::kDebug);
+  const auto log = [&] { return ReadFile(home / "log").value_or(""); };
+  OpenLobby();
+  ASSERT_TRUE(InstanceLock::HandOver(folders.data, folders.runtime, "https://orlimar.example/?roomid=QW23ER"));
+  ASSERT_TRUE(InstanceLock::HandOver(folders.data, folders.runtime, "https://orlimar.example/?roomid=../../x"));
+  driver->Wait(0.1);
+  EXPECT_THAT(log(), Not(HasSubstr("Dynamic link received!")));
+
+  PlayfabConstants::Instance()->SetFacebookToken("token");
+  Lobby().SetCoinAndProfileSync(true);
+  ASSERT_TRUE(InstanceLock::HandOver(folders.data, folders.runtime, "orlimar://orlimar.example/?roomid=ZX45CV"));
+  driver->Wait(0.1);
+  SetLogLevel(LogLevel::kWarning);
+  SetLogFile({});
+  std::vector<std::string> received;
+  for (const std::string& line : Split(log(), '\n')) {
+    if (const std::size_t at = line.find("Dynamic link received! "); at != line.npos)
+      received.push_back(line.substr(at));
+  }
+  EXPECT_THAT(received, ElementsAre("Dynamic link received! orlimar://orlimar.example/invite",
+                                    "Dynamic link received! https://orlimar.example/?roomid=QW23ER",
+                                    "Dynamic link received! orlimar://orlimar.example/?roomid=ZX45CV"));
+  EXPECT_THAT(log(), HasSubstr(R"(Ignored "https://orlimar.example/?roomid=../../x")"));
 }
 
 // The pill sits on the bar's edge, with the logo just above it and the doors' tops just below.

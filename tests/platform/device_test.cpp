@@ -49,17 +49,22 @@ class DeviceTest : public testing::Test {
 };
 
 TEST_F(DeviceTest, FoldersFollowTheEnvironment) {
-  const ScopedVariable variables[] = {{"HOME", home.Path()},
-                                      {"XDG_CONFIG_HOME", home / "elsewhere"},
-                                      {"XDG_DATA_HOME", ""},
-                                      {"XDG_CACHE_HOME", "relative"},
-                                      {"XDG_STATE_HOME", ""}};
+  const ScopedVariable variables[] = {{"HOME", home.Path()},  {"XDG_CONFIG_HOME", home / "elsewhere"},
+                                      {"XDG_DATA_HOME", ""},  {"XDG_CACHE_HOME", "relative"},
+                                      {"XDG_STATE_HOME", ""}, {"XDG_RUNTIME_DIR", home / "run"}};
+  fs::create_directory(home / "run");
   const Folders user = Folders::OfUser();
   EXPECT_EQ(user.config, home / "elsewhere/orlimar");
   EXPECT_EQ(user.data, home / ".local/share/orlimar");
   EXPECT_EQ(user.cache, home / ".cache/orlimar");
   EXPECT_EQ(user.state, home / ".local/state/orlimar");
   EXPECT_EQ(fs::status(user.data).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(user.runtime, home / "run/orlimar");
+  EXPECT_EQ(fs::status(user.runtime).permissions(), fs::perms::owner_all);
+  {
+    const ScopedVariable none("XDG_RUNTIME_DIR", "");
+    EXPECT_EQ(Folders::OfUser().runtime, fs::path());
+  }
   EXPECT_THROW(Folders::Under(settingsFile), StartError);
 }
 

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
       "--size", [&](const std::string& size) { orlimar::SetSize(options, size); }, "The window, such as 1280x720");
   CLI::Option* server = parser.add_option("--server", options.server, "A server's address, in place of the one inside");
   parser.add_option("--speed", options.speed, "Times real time")->needs(server)->check(CLI::Range(0.1, 1000.0));
+  parser.add_option("--link", options.link, "A link to start with, as the desktop passes one on");
   CLI11_PARSE(parser, argc, argv);
 
   try {

@@ -1,5 +1,6 @@
 #include "engine/ui/dialog.hpp"
 
+#include "engine/stage.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace orlimar {
@@ -19,6 +20,7 @@ Dialog::Dialog(Node& parent, std::string name, Vec2 panelSize)
   panel.SetTouchable(true);
   SetSortingOrder(layer::kDialog);
   SetActive(false);
+  GetStage().frameEnded.Connect(*this, [this] { NoteWhereThePanelIs(); });
 }
 
 void Dialog::Open() {
@@ -49,6 +51,12 @@ void Dialog::ComeToRest() {
   SetOpacity(1);
   panel.SetScale(1);
   panel.SetBlocksTouches(true);
+}
+
+void Dialog::NoteWhereThePanelIs() {
+  const Vec2 place = panel.CanvasPosition();
+  panel.SetChildrenTakeTouches(place == panelPlace);
+  panelPlace = place;
 }
 
 Label& Dialog::AddTitle(std::string text) {

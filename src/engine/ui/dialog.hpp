@@ -5,6 +5,9 @@
 namespace orlimar {
 
 // A panel over a dimmer that keeps touches from the screen behind. It is built hidden.
+//
+// Whatever moves the panel, what lies on it answers taps only once it stands where it is seen: from the frame after the
+// one in which it last moved. A tap on the way in lands on the panel, and does nothing.
 class Dialog : public Node {
  public:
   Dialog(Node& parent, std::string name, Vec2 panelSize);
@@ -25,8 +28,11 @@ class Dialog : public Node {
 
  private:
   void ComeToRest();
+  // At the end of each frame.
+  void NoteWhereThePanelIs();
 
   Tween motion;
+  Vec2 panelPlace{0, 0};
   bool closing = false;
 };
 

@@ -8,6 +8,7 @@
 #include "base/log.hpp"
 #include "base/random.hpp"
 #include "platform/backend/short_links.hpp"
+#include "platform/device/app_links.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
 #include "services/sound/audio_manager.hpp"
@@ -15,8 +16,6 @@
 
 namespace orlimar {
 namespace {
-
-constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ123456789";
 
 TableDescription TableByCode(const PlayfabConstants& session, Random& random) {
   return {.multiplayerGameType = kPrivateTable,
@@ -49,7 +48,7 @@ PrivateTableMatchMaking::PrivateTableMatchMaking(Node& node, MatchMakingUiManage
 
 std::string PrivateTableMatchMaking::GetRoomName(Random& random) {
   std::string code;
-  while (code.size() < PrivateTable::kCodeLength) code += random.Pick(kCodeAlphabet);
+  while (code.size() < PrivateTable::kCodeLength) code += random.Pick(kTableCodeAlphabet);
   return code;
 }
 

@@ -6,8 +6,9 @@ namespace orlimar {
 
 DeviceLayer::DeviceLayer(Folders chosen, const Clock& clock, TaskQueue& mainLoop, Desktop& desktop, AudioOutput output)
     : folders(std::move(chosen)),
-      lock(folders.data),
+      lock(folders.data, folders.runtime),
       settings(AppSettings::Load(folders.config)),
+      appLinks(lock, settings),
       identity(DeviceIdentity::Load(folders.data)),
       preferences(folders.data),
       telemetry(clock, folders.state),

@@ -2,6 +2,7 @@
 
 #include "base/instance_lock.hpp"
 #include "engine/audio/audio.hpp"
+#include "platform/device/app_links.hpp"
 #include "platform/device/app_settings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/device_identity.hpp"
@@ -22,13 +23,14 @@ struct DeviceLayer {
   // Calls `visit` with each service, for the app to hand them out.
   template <typename Visit>
   void ForEachService(Visit visit) {
-    [&](auto&... services) { (visit(services), ...); }(folders, settings, identity, preferences, telemetry, device,
-                                                       notifications, audio, pictures, webFetch);
+    [&](auto&... services) { (visit(services), ...); }(folders, settings, appLinks, identity, preferences, telemetry,
+                                                       device, notifications, audio, pictures, webFetch);
   }
 
   Folders folders;
   InstanceLock lock;
   AppSettings settings;
+  AppLinks appLinks;
   DeviceIdentity identity;
   Preferences preferences;
   Telemetry telemetry;

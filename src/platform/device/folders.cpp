@@ -36,6 +36,13 @@ Folders Folders::OfUser() {
   folders.data = Made(UserFolder("XDG_DATA_HOME", ".local/share"));
   folders.cache = Made(UserFolder("XDG_CACHE_HOME", ".cache"));
   folders.state = Made(UserFolder("XDG_STATE_HOME", ".local/state"));
+  // It has no fallback under the home folder, which may be shared between machines.
+  // Without it the app still plays, so a failure here is only logged, by the lock that wanted it.
+  if (const fs::path runtime = FromEnvironment("XDG_RUNTIME_DIR"); runtime.is_absolute()) {
+    folders.runtime = runtime / "orlimar";
+    std::error_code error;
+    if (fs::create_directory(folders.runtime, error)) fs::permissions(folders.runtime, fs::perms::owner_all, error);
+  }
   return folders;
 }
 
@@ -45,6 +52,7 @@ Folders Folders::Under(const fs::path& home) {
   folders.data = Made(home / "data");
   folders.cache = Made(home / "cache");
   folders.state = Made(home / "state");
+  folders.runtime = Made(home / "runtime");
   return folders;
 }
 

@@ -50,6 +50,30 @@ TEST_F(WidgetTest, ADialogOpenedAgainWhileClosingStaysAndTakesTaps) {
   EXPECT_EQ(dialog.Opacity(), 1);
 }
 
+// Tapped on its way in, the panel takes the tap and its button does nothing; once it has stopped, the button answers.
+TEST_F(WidgetTest, ADialogsButtonsAnswerOnlyOnceItsPanelHasStoppedMoving) {
+  Dialog& dialog = AddDialog(root, "dialog", {400, 300});
+  AddButton(dialog.panel, "yes", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "y"; });
+  AddButton(root, "behind", At(0, 0, 1280, 720), theme::kPlain).OnClick(root, [&] { log += "b"; });
+  dialog.panel.SetPosition({0, 600});
+  dialog.SetActive(true);
+  MoveTo(dialog.panel, {0, 0}, 1).Ease(ease::OutBack);
+  Run(0.5);
+  const Vec2 onTheWay = dialog.panel.CanvasPosition();
+  ASSERT_NE(onTheWay, Vec2(0, 0));
+  Tap(onTheWay);
+  EXPECT_NE(dialog.panel.CanvasPosition(), onTheWay);
+  Run(0.52);
+  Tap({0, 0});
+  EXPECT_EQ(log, "y");
+
+  // One that opens in place answers at once.
+  dialog.SetActive(false);
+  dialog.Open();
+  Tap({0, 0});
+  EXPECT_EQ(log, "yy");
+}
+
 TEST_F(WidgetTest, ParticlesBurstKeepTheirRateAndLiveOnAfterAStop) {
   auto& sparks = root.AddChild<Particles>("sparks", At(0, 0), ParticleStyle{.seconds = 5, .burst = 7, .rate = 20});
   sparks.Play();

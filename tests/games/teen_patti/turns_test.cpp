@@ -258,6 +258,26 @@ TEST_F(TeenPattiTurns, TheControlsOfferWhatTheStackHoldsAndARefillBringsTheCoins
   EXPECT_EQ(driver->Coins(), 99500);
 }
 
+// Tapped where it is on the panel's way in, the refill does nothing; once the panel stands, it refills.
+TEST_F(TeenPattiTurns, TheRefillAnswersOnlyOnceItsPanelHasArrived) {
+  SitDown(120000);
+  Seat(0).playerChips = 0;
+  Controls().SetCurrentChaal(50);
+  Ui().ExposeBid(kPerson, [this] { ++turnsEnded; });
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize);
+  ASSERT_TRUE(driver->WaitUntil(1, [&] {
+    const Node* refill = driver->Find("refill");
+    return refill && canvas.Contains(refill->CanvasPosition());
+  }));
+  const Vec2 onTheWay = driver->Get("refill").CanvasPosition();
+  driver->Tap(onTheWay);
+  EXPECT_NE(driver->Get("refill").CanvasPosition(), onTheWay);
+  driver->Wait(1);
+  EXPECT_EQ(Seat(kPerson).playerChips, 0);
+  driver->Tap("refill");
+  EXPECT_EQ(Seat(kPerson).playerChips, 50000);
+}
+
 TEST_F(TeenPattiTurns, WithoutTheCoinsForARefillThePersonGoesHome) {
   SitDown(40000);
   Seat(0).playerChips = 0;

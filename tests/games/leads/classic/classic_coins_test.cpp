@@ -67,6 +67,27 @@ TEST_F(ClassicHazari, TheScoreCardAndItsButtonLieWholeOnTheCanvas) {
   }
 }
 
+// A tap on the card's way in, once the button's middle is on the canvas, lands on a moving card and does nothing.
+TEST_F(ClassicHazari, TheGameOverButtonsAnswerOnlyOnceTheCardHasArrived) {
+  SitDown(500, 1000);
+  EndDealAt({990, 1005, 400, 300});
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize);
+  for (const char* button : {"new_game", "home"}) {
+    ASSERT_TRUE(driver->WaitUntil(5, [&] {
+      const Node* node = driver->Find(button);
+      return node && canvas.Contains(node->CanvasPosition());
+    }));
+    const Vec2 onTheWay = driver->Get(button).CanvasPosition();
+    driver->Tap(onTheWay);
+    EXPECT_NE(driver->Get(button).CanvasPosition(), onTheWay) << button;
+  }
+  driver->Wait(2);
+  EXPECT_EQ(driver->Coins(), 1000);
+  EXPECT_EQ(SceneLoader::Instance()->GetCurrentSceneName(), scene::kHazariClassic);
+  driver->Tap("new_game");
+  EXPECT_EQ(driver->Coins(), 500);
+}
+
 TEST_F(ClassicHazari, AThousandBehindAnotherSeatLoses) {
   SitDown(500, 100);
   EndDealAt({1005, 1090, 400, 300});
