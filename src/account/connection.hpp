@@ -20,14 +20,15 @@ inline bool IsLoggedInAndOnline(const StageObject& user) {
 }
 
 // Sends a call, and hands its outcome to one of two callbacks unless `user` has gone. Either may be empty. An error
-// goes to the debug log.
+// goes to the debug log. A change that expired unanswered goes to neither: it may have been applied, so `onFailed` must
+// not make it again.
 template <typename Request>
 void CallBackend(const StageObject& user, const Request& request, OnResult<typename Request::Result> onResult = {},
                  Action onFailed = {}) {
   user.Use<BackendClient>().Call(request, user.Guard([onResult, onFailed](const auto& outcome) {
     if (!outcome) LogDebug("Backend error {}: {}", static_cast<int>(outcome.Error().code), outcome.Error().message);
     if (outcome && onResult) onResult(*outcome);
-    if (!outcome && onFailed) onFailed();
+    if (!outcome && onFailed && outcome.Error().code != backend::ErrorCode::kExpired) onFailed();
   }));
 }
 

@@ -83,12 +83,16 @@ std::optional<PendingRecord::Shipment> PendingRecord::NewShipment() {
 void PendingRecord::Answered(const Shipment& shipment, const Outcome<backend::Done>& outcome) {
   if (shipment.changeId != awaitedChangeId) return;
   awaitedChangeId.clear();
-  if (!outcome) {
+  if (outcome) {
+    LogDebug("The replay of {} succeeded", key);
+  } else if (outcome.Error().code == backend::ErrorCode::kExpired) {
+    // The server may hold it already: under a new id it would count twice. Its balance is read again instead.
+    LogError("The replay of {} was unanswered too long, and leaves the record unconfirmed", key);
+  } else {
     LogDebug("The replay of {} failed with error {}", key, static_cast<int>(outcome.Error().code));
     if (!LeavesDoubt(outcome.Error())) ForgetShipment();
     return;
   }
-  LogDebug("The replay of {} succeeded", key);
   Settle(shipment);
   Replay();
   Delivered();

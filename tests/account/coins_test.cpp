@@ -179,6 +179,41 @@ TEST_F(Coins, QuittingDuringAReplayNeitherLosesNorDoublesIt) {
   EXPECT_EQ(OnServer(kExperience), 7);
 }
 
+// The batch reaches the server, but the app is killed before the answer and comes back after the change's life: it
+// cannot know whether the server took the batch, and sending it again under a new id would count it twice.
+TEST_F(Coins, ABatchLeftUnansweredForItsWholeLifeIsNotSentAgainUnderANewId) {
+  driver->SetOnline(false);
+  StartScratch();
+  Wallet().AddCoins(500, false);
+  SetOnline(true);
+  ASSERT_TRUE(driver->WaitUntil(3, [this] { return Client().IsLoggedIn(); }));
+  Replay();
+  Restart();
+  StartLoggedIn();
+  ASSERT_EQ(OnServer(kCoins), 2500);
+
+  Restart(kChangeLifeSeconds + 3600);
+  StartLoggedIn();
+  for (int time = 0; time < 2; ++time) {
+    Replay();
+    Settle();
+  }
+  EXPECT_EQ(OnServer(kCoins), 2500);
+  EXPECT_FALSE(Prefs().HasKey(kAdditions));
+}
+
+// The same for a gain sent online whose answer the link lost: expired, it is not recorded to be replayed.
+TEST_F(Coins, AGainLeftUnansweredForItsWholeLifeIsNotRecordedForAReplay) {
+  StartLoggedIn();
+  Wallet().AddCoins(300, false);
+  driver->SetOnline(false);
+  driver->clock.Advance(kChangeLifeSeconds + 1);
+  SetOnline(true);
+  Settle();
+  EXPECT_FALSE(Prefs().HasKey(kAdditions));
+  EXPECT_THAT(OnServer(kCoins), testing::AnyOf(2000, 2300));
+}
+
 TEST_F(Coins, AnUnreadableRecordGivesWayToANewOne) {
   for (const char* key : {kAdditions, XP_System::XP_COIN_SAVE_OFFLINE, XP_System::XP_COIN_SAVE}) {
     Prefs().SetString(key, "damaged");

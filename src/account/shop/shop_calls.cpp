@@ -20,7 +20,7 @@ void PlayfabInventoryAndShop::BuyItemFromShop(const std::string& itemId, int pri
   // Once sent, a purchase waits for the server however long that takes; one that cannot be sent now is refused now.
   if (!Use<BackendClient>().IsOnline()) return Refused(UnreachableError());
   buying = true;
-  const backend::BuyItemFromShop request{itemId, price, virtualCurrency, catalogVersion};
+  const backend::BuyAndPayItemFromShop request{itemId, price, virtualCurrency, catalogVersion};
   Use<BackendClient>().Call(request, Guard([this, actionAfterBuy](const Outcome<backend::Done>& outcome) {
                               buying = false;
                               if (!outcome) return Refused(outcome.Error());

@@ -32,7 +32,7 @@ bool Holds(const std::vector<Request>& changes, const Request& change) {
   return std::ranges::count(changes, change.changeId, &Request::changeId) > 0;
 }
 
-Error StaleError() { return {ErrorCode::kInvalidParams, "The change is too old to be sent again."}; }
+Error StaleError() { return {ErrorCode::kExpired, "The change is too old to be sent again."}; }
 
 }  // namespace
 

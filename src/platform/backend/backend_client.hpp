@@ -24,8 +24,9 @@ namespace orlimar {
 //   then on it is the client's: sent again after every lost link and, after a kill, after the next login of the same
 //   player, ahead of any other call. It never fails as unreachable, so the caller keeps no copy.
 // - That lasts backend::kChangeLifeSeconds from the id's making, after which the server may no longer know a repeat:
-//   a change still unanswered then is dropped, and fails with kInvalidParams, as does a Replay of so old an id.
-// - An error means that it was not applied and is not kept: nobody is logged in, or the server refused it.
+//   a change still unanswered then is dropped, and fails with kExpired, as does a Replay of so old an id. It may have
+//   been applied: do not make it again.
+// - Any other error means that it was not applied and is not kept: nobody is logged in, or the server refused it.
 // - To replay a record of your own, take NewChangeId, store it together with what you are about to send, get that onto
 //   the disk, then Replay. Remove both when it is answered. If you find a stored id at the next start, Replay the same
 //   content with it: the server applies an id once. Never reuse an id for other content.

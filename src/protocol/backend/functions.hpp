@@ -70,12 +70,8 @@ struct SendLeaderboard {
   void Fields(auto& field) { field("value", value); }
 };
 
-// Grants the item and takes its price from kCoins, both or neither. kItemNotFound, kWrongPrice, kAlreadyOwned,
-// kInsufficientFunds.
-struct BuyItemFromShop {
-  static constexpr std::string_view kFunction = "BuyItemFromShop";
-  static constexpr bool kChange = true;
-  using Result = Done;
+// A purchase from the store. kItemNotFound, kWrongPrice, kAlreadyOwned, kInsufficientFunds.
+struct ShopOrder {
   std::string itemId;
   int price = 0;
   std::string code = kCoins;
@@ -85,6 +81,19 @@ struct BuyItemFromShop {
     field("ItemId", itemId), field("Price", price), field("VirtualCurrency", code);
     field("CatalogVersion", catalogVersion);
   }
+};
+
+// Grants the item and takes no coins: the app that sends it takes them with a change of its own.
+struct BuyItemFromShop : ShopOrder {
+  static constexpr std::string_view kFunction = "BuyItemFromShop";
+  using Result = Done;
+};
+
+// Grants the item and takes its price from kCoins, both or neither.
+struct BuyAndPayItemFromShop : ShopOrder {
+  static constexpr std::string_view kFunction = "BuyAndPayItemFromShop";
+  static constexpr bool kChange = true;
+  using Result = Done;
 };
 
 // Pushes an invitation to a friend; one who is offline gets it on coming back within a minute. With `createGroup` "1"

@@ -34,7 +34,8 @@ void Economy::AddCalls(CallTable& calls) {
             ErrorCode::kStoreNotFound, "There is no such store.");
     return store;
   });
-  calls.Add<BuyItemFromShop>([this](const PlayerId& player, const auto& order) { Buy(player, order); });
+  calls.Add<BuyItemFromShop>([this](const PlayerId& player, const auto& order) { Buy(player, order, false); });
+  calls.Add<BuyAndPayItemFromShop>([this](const PlayerId& player, const auto& order) { Buy(player, order, true); });
   calls.Add<AddLike>([this](const PlayerId& player, const auto& call) {
     Require(call.playerId != player, ErrorCode::kInvalidParams, "Players cannot like themselves.");
     Require(players.IsPlayer(call.playerId), ErrorCode::kAccountNotFound, "There is no such player.");
@@ -103,7 +104,7 @@ Inventory Economy::InventoryOf(const PlayerId& player) {
   return inventory;
 }
 
-void Economy::Buy(const PlayerId& player, const BuyItemFromShop& order) {
+void Economy::Buy(const PlayerId& player, const ShopOrder& order, bool pays) {
   const auto item = std::ranges::find(store, order.itemId, &StoreItem::itemId);
   Require(item != store.end() && order.catalogVersion == settings.catalogue.catalogVersion, ErrorCode::kItemNotFound,
           "The store does not sell that.");
@@ -112,7 +113,7 @@ void Economy::Buy(const PlayerId& player, const BuyItemFromShop& order) {
   Require(database.Run("INSERT OR IGNORE INTO items VALUES (?, ?)", {player, order.itemId}), ErrorCode::kAlreadyOwned,
           "You have that already.");
   Require(BalanceOf(player, kCoins) >= order.price, ErrorCode::kInsufficientFunds, "Not enough coins.");
-  Move(player, kCoins, -order.price);
+  if (pays) Move(player, kCoins, -order.price);
 }
 
 }  // namespace orlimar

@@ -24,7 +24,8 @@ class Economy {
   backend::Balance Move(const PlayerId& player, std::string_view code, std::int64_t by);
   std::int64_t Sum(std::string_view pieces) const;
   backend::Inventory InventoryOf(const PlayerId& player);
-  void Buy(const PlayerId& player, const backend::BuyItemFromShop& order);
+  // With `pays` the price is taken in the same transaction as the grant.
+  void Buy(const PlayerId& player, const backend::ShopOrder& order, bool pays);
 
   Database& database;
   PlayerDirectory& players;

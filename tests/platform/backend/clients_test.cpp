@@ -137,7 +137,7 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   clock.Advance(2);
   connector.SetEnabled(true);
   Run(1);
-  EXPECT_THAT(answers, ElementsAre("too old error 1000", "still sent"));
+  EXPECT_THAT(answers, ElementsAre("too old error 2", "still sent"));
 
   connector.SetEnabled(false);
   Call("made before a kill", AddCurrency{kCoins, 100});
@@ -151,7 +151,7 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   });
   Call("read", GetInventory());
   Run();
-  EXPECT_THAT(answers, ElementsAre("too old error 1000", "still sent", "replay error 1000", "read 2010"));
+  EXPECT_THAT(answers, ElementsAre("too old error 2", "still sent", "replay error 2", "read 2010"));
   EXPECT_EQ(ReadFile(journal), "");
 }
 

@@ -32,7 +32,7 @@ struct Spender {
     const CatalogueItem& item = random.Pick(shop);
     if (owned.contains(item.itemId) || books[kCoins] < item.price) return false;
     owned.insert(item.itemId);
-    Make(BuyItemFromShop{item.itemId, item.price}, kCoins, -item.price);
+    Make(BuyAndPayItemFromShop{item.itemId, item.price}, kCoins, -item.price);
     return true;
   }
 

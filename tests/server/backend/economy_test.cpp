@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "protocol/catalogue.hpp"
@@ -88,17 +90,34 @@ TEST_F(EconomyTest, TheShopGrantsAnItemOnceAndTakesItsPriceWithIt) {
   EXPECT_EQ(player.ErrorOf(GetStoreItems{"elsewhere"}), kStoreNotFound);
   const std::vector<StoreItem> store = player.Do(GetStoreItems{"myStore"});
   const auto [cheap, dear] = std::ranges::minmax(store, {}, [](const auto& item) { return item.prices.at(kCoins); });
-  const BuyItemFromShop order{cheap.itemId, cheap.prices.at(kCoins)};
+  const BuyAndPayItemFromShop order{cheap.itemId, cheap.prices.at(kCoins)};
 
-  EXPECT_EQ(player.ErrorOf(BuyItemFromShop{"nothing", order.price}), kItemNotFound);
-  EXPECT_EQ(player.ErrorOf(BuyItemFromShop{order.itemId, order.price - 1}), kWrongPrice);
-  EXPECT_EQ(player.ErrorOf(BuyItemFromShop{order.itemId, order.price, kLikes}), kWrongPrice);
-  EXPECT_EQ(player.ErrorOf(BuyItemFromShop{dear.itemId, dear.prices.at(kCoins)}), kInsufficientFunds);
+  EXPECT_EQ(player.ErrorOf(BuyAndPayItemFromShop{"nothing", order.price}), kItemNotFound);
+  EXPECT_EQ(player.ErrorOf(BuyAndPayItemFromShop{order.itemId, order.price - 1}), kWrongPrice);
+  EXPECT_EQ(player.ErrorOf(BuyAndPayItemFromShop{order.itemId, order.price, kLikes}), kWrongPrice);
+  EXPECT_EQ(player.ErrorOf(BuyAndPayItemFromShop{dear.itemId, dear.prices.at(kCoins)}), kInsufficientFunds);
   EXPECT_EQ(player.Balance(), 2000);
   for (int time = 0; time < 2; ++time) EXPECT_EQ(player.ErrorOf(order, "the purchase"), std::nullopt);
   EXPECT_EQ(player.ErrorOf(order, "another purchase"), kAlreadyOwned);
   EXPECT_THAT(player.Do(GetInventory()).itemIds, testing::ElementsAre(order.itemId));
   EXPECT_EQ(player.Balance(), 2000 - order.price);
+}
+
+// An app from before the server took the price asks for the item alone, with no change id, and then takes the coins
+// itself.
+TEST_F(EconomyTest, AnOlderAppsPurchaseGrantsTheItemAndLeavesThePriceToTheApp) {
+  const StoreItem item = std::ranges::min(player.Do(GetStoreItems{"myStore"}), {},
+                                          [](const auto& item) { return item.prices.at(kCoins); });
+  const int price = item.prices.at(kCoins);
+  const std::string order =
+      fmt::format(R"({{"ItemId":"{}","Price":{},"VirtualCurrency":"GD","CatalogVersion":"1"}})", item.itemId, price);
+
+  EXPECT_EQ(player.ErrorOf(Written("BuyItemFromShop", order)), std::nullopt);
+  EXPECT_EQ(player.ErrorOf(Written("BuyItemFromShop", order)), kAlreadyOwned);
+  EXPECT_THAT(player.Do(GetInventory()).itemIds, testing::ElementsAre(item.itemId));
+  EXPECT_EQ(player.Balance(), 2000);
+  player.Do(SubstractCurrencyAmount{std::to_string(price)}, "the app's own charge");
+  EXPECT_EQ(player.Balance(), 2000 - price);
 }
 
 }  // namespace
