@@ -8,6 +8,7 @@
 #include "app/window_loop.hpp"
 #include "base/instance_lock.hpp"
 #include "base/log.hpp"
+#include "platform/device/app_links.hpp"
 
 namespace orlimar {
 namespace {
@@ -19,6 +20,21 @@ void StartLog(const Folders& folders) {
   const InstanceLock alone(folders.data);
   const std::filesystem::path file = folders.state / "orlimar.log";
   if (!SetLogFile(file)) LogWarning("Cannot write the log {}; it goes to standard error only", file.string());
+}
+
+// Only the game's own links go on, to this start or to a copy already running, so that a later start never says it
+// has handed over a link that the running copy would drop.
+std::optional<std::string> GameLink(const std::string& text) {
+  std::string example;
+  try {
+    const AppSettings settings = AppSettings::Load(Folders::OfUser().config);
+    if (ParseAppLink(text, settings)) return text;
+    example = settings.invitationAddress;
+  } catch (const StartError&) {
+    return text;  // the start itself says what is wrong with the folders
+  }
+  fmt::print(stderr, "orlimar: that is not one of the game's invitation links, such as {}; it is left out\n", example);
+  return std::nullopt;
 }
 
 // A link for a copy that is already running goes to it, and this start ends there.
@@ -55,7 +71,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<std::string> link;
-  if (!arguments.empty()) link = arguments[0];
+  if (!arguments.empty()) link = GameLink(arguments[0]);
   if (link && HandedToRunningCopy(*link)) {
     fmt::print("Orlimar is already running, and has the link.\n");
     return 0;

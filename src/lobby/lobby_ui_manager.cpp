@@ -53,6 +53,8 @@ void LobbyUIManager::ListenToAccount() {
 void LobbyUIManager::Start() {
   OnlineStatusManager::Instance()->UpdateStatus(StatusType::LOBBY);
   AdManager::Instance()->HideBannerAd();
+  // After the run's first synchronisation, a lobby opened again goes on hearing the links.
+  if (Use<Preferences>().HasKey(SceneLoader::kProfileSyncDoneKey)) ListenToLinks();
 }
 
 void LobbyUIManager::FixedUpdate() {
@@ -79,6 +81,10 @@ void LobbyUIManager::ProfileSyncAnimEnd() {
   ShowToast(Caption("Profile sync complete.", "প্রোফাইল সিঙ্ক হয়েছে।"));
   preferences.SetInt(SceneLoader::kProfileSyncDoneKey, 1);
   voicePermission.OfferSoon();
+  ListenToLinks();
+}
+
+void LobbyUIManager::ListenToLinks() {
   Use<AppLinks>().OnLinkReceived(*this,
                                  [](const AppLink& link) { LogDebug("Dynamic link received! {}", link.address); });
 }

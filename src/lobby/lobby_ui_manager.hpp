@@ -38,6 +38,7 @@ class LobbyUIManager : public Singleton<LobbyUIManager> {
 
   void ListenToAccount();
   void ProfileSyncAnimEnd();
+  void ListenToLinks();
   void OnBackKey();
   void AskToExit() const;
   Routine Share();

@@ -37,14 +37,13 @@ done
 
 answer=$(timeout 10 orlimar "orlimar://orlimar.example/?roomid=AB12CD") || fail "A later start with a link did not end at once"
 [ "$answer" = "Orlimar is already running, and has the link." ] || fail "A later start said: $answer"
-timeout 10 orlimar "orlimar://elsewhere.example/invite" >/dev/null || fail "A later start with a foreign link did not end"
-
-tries=0
-until grep -q 'Ignored "orlimar://elsewhere.example/invite"' "$log" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ $tries -lt 100 ] || fail "The running app did not hear of the foreign link"
-  sleep 0.1
-done
-grep -q 'Ignored "orlimar://orlimar.example' "$log" && fail "The running app ignored one of the game's links"
+# A foreign link is refused by the later start itself, rather than handed over and dropped there.
+answer=$(timeout 10 orlimar "orlimar://elsewhere.example/invite" 2>&1) && fail "A later start took a foreign link: $answer"
+case $answer in
+*"not one of the game's invitation links"*) ;;
+*) fail "A later start with a foreign link said: $answer" ;;
+esac
+sleep 1
+grep -q 'Ignored' "$log" && fail "The running app was handed a link it had to ignore"
 kill -TERM "$app"
 wait "$app" || fail "The app did not quit cleanly"

@@ -94,6 +94,27 @@ TEST_F(LobbyTest, LinksFromTheStartAndFromLaterStartsReachTheLobbyOnceASignedInP
   EXPECT_THAT(log(), HasSubstr(R"(Ignored "https://orlimar.example/?roomid=../../x")"));
 }
 
+// The lobby goes on listening for the rest of the run: a link that comes at a table waits for it, and one that comes
+// once it is back reaches it at once.
+TEST_F(LobbyTest, ALobbyOpenedAgainAfterTheFirstSyncHearsTheLinks) {
+  const Folders& folders = driver->app.device.folders;
+  SetLogFile(home / "log");
+  SetLogLevel(LogLevel::kDebug);
+  OpenLobby();
+  PlayfabConstants::Instance()->SetFacebookToken("token");
+  Lobby().SetCoinAndProfileSync(true);
+  Leave();
+  ASSERT_TRUE(InstanceLock::HandOver(folders.data, folders.runtime, "https://orlimar.example/?roomid=QW23ER"));
+  Return();
+  ASSERT_TRUE(InstanceLock::HandOver(folders.data, folders.runtime, "orlimar://orlimar.example/?roomid=ZX45CV"));
+  driver->Wait(0.1);
+  SetLogLevel(LogLevel::kWarning);
+  SetLogFile({});
+  const std::string log = ReadFile(home / "log").value_or("");
+  EXPECT_THAT(log, HasSubstr("Dynamic link received! https://orlimar.example/?roomid=QW23ER"));
+  EXPECT_THAT(log, HasSubstr("Dynamic link received! orlimar://orlimar.example/?roomid=ZX45CV"));
+}
+
 // The pill sits on the bar's edge, with the logo just above it and the doors' tops just below.
 TEST_F(LobbyTest, TheSyncPillClearsTheLogoAndTheDoors) {
   OpenLobby();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/dialog.hpp"
 #include "engine/ui/text_input.hpp"
+#include "platform/device/app_links.hpp"
 
 namespace orlimar {
 
@@ -24,7 +25,7 @@ PrivateTableView BuildPrivateTableView(Node& parent);
 // The lobby's window for creating a private table, or joining one by its code.
 class PrivateTable : public Singleton<PrivateTable> {
  public:
-  static constexpr std::size_t kCodeLength = 6;
+  static constexpr std::size_t kCodeLength = kTableCodeLength;
 
   // Builds its dialog under the node. The cost panel has to be drawn above it.
   PrivateTable(Node& node, SetTableCoinScript& costPanel);
