@@ -86,8 +86,6 @@ TEST_F(KillTest, TheNextStartHasABalanceThatThePlayerHadAndTheServerCountsEachCh
     server = driver->Coins();
     // Rummy moves coins on the device only, and the server's balance then replaces them.
     if (Contains(monkey.Output(), scene::kRummy)) continue;
-    // A charge that empties the wallet may overdraw the server, whose debts the lobby turns into a gift.
-    if (allowed.balances.contains(0)) continue;
     EXPECT_THAT(allowed.balances, testing::Contains(driver->Coins()))
         << "on the device and the server, after kill " << seed;
   }

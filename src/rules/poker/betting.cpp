@@ -15,6 +15,8 @@ int Betting::SeatsWithChips() const {
 }
 
 std::vector<Blind> Betting::StartHand() {
+  // With one seat it would post both blinds against itself, and with none the blinds would have no seat to find.
+  if (SeatsWithChips() < 2) throw std::logic_error("a hand needs two seats with chips");
   for (Seat& seat : seats) seat = {.playerChips = seat.playerChips, .isPlayingThisRound = seat.playerChips > 0};
   pots = {};
   lastDealerIndex = GetNextIndex(lastDealerIndex + 1);

@@ -57,7 +57,7 @@ class Betting {
   void AddChipsToPlayer(int seat, int chips) { SetChips(seat, Chips(seat) + chips); }
   int SeatsWithChips() const;
 
-  // Moves the button on and returns the blinds that were posted.
+  // Moves the button on and returns the blinds that were posted. It takes at least two seats with chips.
   std::vector<Blind> StartHand();
   // The next hand's dealer is seat 0 again.
   void ReinitializeVariables() { lastDealerIndex = -1; }

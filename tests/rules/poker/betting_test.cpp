@@ -123,6 +123,11 @@ TEST(PokerBetting, TheBlindsPassOverSeatsThatSitOut) {
   headsUp.SetChips(2, 900);
   headsUp.StartHand();
   EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(2, 3, 0));
+
+  // A seat alone with chips has nobody to play, and would post both blinds against itself.
+  Betting alone = TableWith({900, 0, 0, 0, 0});
+  EXPECT_THROW(alone.StartHand(), std::logic_error);
+  EXPECT_EQ(alone.Chips(0), 900);
 }
 
 TEST(PokerBetting, TheDealerPositionPassesBackWithEachFold) {
