@@ -38,9 +38,17 @@ void ServerLink::Opened() {
 
 void ServerLink::Received(const LinkMessage& message) {
   retryDelay = kFirstRetryDelay;
-  const std::optional<backend::ServerMessage> decoded = wire::Decode<backend::ServerMessage>(message.data);
+  std::optional<backend::ServerMessage> decoded = wire::Decode<backend::ServerMessage>(message.data);
   if (!decoded) return LogWarning("Passing over a message from the backend that makes no sense");
-  if (const auto* answer = std::get_if<backend::Answer>(&*decoded)) return answered.Raise(*answer);
+  if (auto* answer = std::get_if<backend::Answer>(&*decoded)) {
+    // Those codes are the app's own words for what it did not hear, or gave up on: from the server they make no sense,
+    // and an expiry taken at its word would drop a change that the server has refused.
+    const auto code = answer->error ? answer->error->code : backend::ErrorCode::kInvalidParams;
+    if (code == backend::ErrorCode::kUnreachable || code == backend::ErrorCode::kExpired) {
+      answer->error = backend::Error{backend::ErrorCode::kUnreachable, "The server's answer makes no sense."};
+    }
+    return answered.Raise(*answer);
+  }
   pushed.Raise(std::get<backend::Push>(*decoded).data);
 }
 

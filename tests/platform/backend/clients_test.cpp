@@ -1,5 +1,7 @@
 #include "base/files.hpp"
 #include "base/text.hpp"
+#include "net/event_loop.hpp"
+#include "net/router.hpp"
 #include "platform/backend/push_client.hpp"
 #include "platform/backend/remote_config.hpp"
 #include "platform/backend/short_links.hpp"
@@ -153,6 +155,54 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   Run();
   EXPECT_THAT(answers, ElementsAre("too old error 2", "still sent", "replay error 2", "read 2010"));
   EXPECT_EQ(ReadFile(journal), "");
+}
+
+// Lets a login in and refuses everything else with a code that only the app may give, as a server that misspeaks.
+struct MisspeakingBackend final : Service {
+  Admission Opened(Peer&, const Handshake&) override { return Admission::kAdmitted; }
+  void Received(Peer& peer, const LinkMessage& message) override {
+    const Request request = wire::Decode<Request>(message.data).value();
+    Answer answer{.id = request.id};
+    if (request.call == LoginWithCustomId::kType) {
+      answer.result = wire::ToValue(Session{.playerId = "p", .ticket = "t"});
+    } else {
+      answer.error = Error{ErrorCode::kExpired, "made up"};
+    }
+    peer.Send(LinkMessage::Text(wire::Print(wire::Tagged(answer))));
+  }
+  void Closed(Peer&) override {}
+};
+
+// Only the app gives up on a change: a server that says so is not believed, or a record would drop what it must send.
+TEST(BackendClientAndServer, AnExpiryFromTheServerMakesNoSense) {
+  ManualClock clock;
+  TaskQueue mainLoop;
+  EventLoop loop{clock};
+  Router router;
+  MisspeakingBackend backend;
+  router.Mount(kBackendPath, backend);
+  TempFolder home;
+  std::vector<int> codes;
+  {
+    Connector connector{mainLoop};
+    connector.UseBuiltIn(loop, router);
+    BackendClient client(clock, mainLoop, connector, kBuiltInAddress, home / "changes");
+    const auto settle = [&] {
+      for (int turn = 0; turn < 20; ++turn) {
+        loop.Step();
+        for (const auto& task : mainLoop.TakeAll()) task();
+        client.Update();
+      }
+    };
+    client.Call(LoginWithCustomId{"phone"});
+    settle();
+    client.Call(AddCurrency{kCoins, 1}, [&codes](const Outcome<Balance>& outcome) {
+      codes.push_back(outcome ? 0 : static_cast<int>(outcome.Error().code));
+    });
+    settle();
+  }
+  router.Clear();
+  EXPECT_THAT(codes, ElementsAre(static_cast<int>(ErrorCode::kUnreachable)));
 }
 
 TEST_F(BackendClientTest, ARefusedChangeIsAnErrorAndIsNotKept) {
