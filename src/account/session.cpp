@@ -13,7 +13,7 @@
 namespace orlimar {
 namespace {
 
-constexpr int kStartingAvatar = 6;
+constexpr int kStartingAvatar = HazariPlayersCountryFlag::kStartingAvatar;
 constexpr int kBangladesh = 18;
 
 std::string DrawFourDigits(Random& random) { return std::to_string(random.Range(1000, 9999)); }

@@ -64,7 +64,7 @@ TEST_F(Profiles, EveryNumberHasAPicture) {
   }
   for (const Sprite& flag : pictures.CountryFlags) EXPECT_TRUE(ArtExists(flag.art)) << flag.art;
   for (const int stray : {std::numeric_limits<int>::min(), 0, 999}) {
-    EXPECT_EQ(pictures.GetAvatarUrl(stray), pictures.AvatarUrls[0]);
+    EXPECT_EQ(pictures.GetAvatarUrl(stray), pictures.AvatarUrls[HazariPlayersCountryFlag::kStartingAvatar - 1]);
     EXPECT_EQ(pictures.GetFrameUrl(stray), pictures.FramesUrl[0]);
   }
 }

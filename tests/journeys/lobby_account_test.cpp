@@ -26,6 +26,23 @@ TEST_F(LobbyJourney, ANewPlayerIsLoggedInAndSynchronisedSoonAfterTheLobbyOpens) 
   EXPECT_EQ(driver->TextOf("win_rate"), "Win Rate : 0.00%");
 }
 
+// A guest who has never chosen a picture keeps the one it started with once the server has been read, in the lobby and
+// in what its tables tell the others.
+TEST_F(LobbyJourney, AGuestWhoHasChosenNoPictureKeepsTheOneItStartedWith) {
+  Start();
+  driver->SetOnline(false);
+  driver->Open(scene::kLobby);
+  driver->Until(15, scene::kLobby);
+  const std::string first = ArtIn("profile", "picture");
+  const std::string told = Session().PictureText();
+  EXPECT_EQ(first, "avatars/" + told);
+  driver->SetOnline(true);
+  ASSERT_TRUE(driver->WaitUntil(15, IsSynchronised));
+  driver->Wait(2);
+  EXPECT_EQ(ArtIn("profile", "picture"), first);
+  EXPECT_EQ(Session().PictureText(), told);
+}
+
 TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
   OpenLobby();
   const int before = driver->Coins();
@@ -135,7 +152,7 @@ TEST_F(LobbyJourney, AGuestLeftByACancelledSignInShowsNothingOfTheAccountWhoseTo
   EXPECT_TRUE(Session().IsGuest());
   EXPECT_THAT(Session().PlayerName(), testing::MatchesRegex("Guest[1-9][0-9]{3}"));
   EXPECT_EQ(LobbyUIManager::Instance()->view.playerName.Text(), Session().PlayerName());
-  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/1");
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/6");
   EXPECT_EQ(ArtIn("profile", "frame"), "frames/0");
   EXPECT_EQ(Session().FrameIndex(), 0);
 }

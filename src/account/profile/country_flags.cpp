@@ -74,7 +74,9 @@ void HazariPlayersCountryFlag::GetAvatarSprite(int index, Image& target) const {
 
 void HazariPlayersCountryFlag::GetFrames(int index, Image& target) const { ShowPicture(target, GetFrameUrl(index)); }
 
-int HazariPlayersCountryFlag::ShownAvatarNumber(int index) { return index >= 1 && index <= kAvatarCount ? index : 1; }
+int HazariPlayersCountryFlag::ShownAvatarNumber(int index) {
+  return index >= 1 && index <= kAvatarCount ? index : kStartingAvatar;
+}
 
 const std::string& HazariPlayersCountryFlag::GetAvatarUrl(int index) const {
   return AvatarUrls[ShownAvatarNumber(index) - 1];

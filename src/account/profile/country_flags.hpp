@@ -10,9 +10,13 @@ namespace orlimar {
 // Which of the packed flags a backend country number has; 0 for a country without one of its own.
 int FlagSlotOf(int countryCode);
 
-// Turns the numbers that are stored for a player into pictures. A number without a picture gives the first one.
+// Turns the numbers that are stored for a player into pictures. A number without a picture gives the starting avatar.
 class HazariPlayersCountryFlag : public Singleton<HazariPlayersCountryFlag> {
  public:
+  // A fresh install's avatar, and the face of whoever has neither a stock avatar nor a picture of their own, so that a
+  // player who chooses none looks the same before and after the server's profile is read.
+  static constexpr int kStartingAvatar = 6;
+
   explicit HazariPlayersCountryFlag(Node& node);
 
   // The number of the avatar that GetAvatarSprite shows for `index`: itself if there is one.

@@ -4,7 +4,7 @@
 
 #include "engine/ui/graphic.hpp"
 
-// One-line ways to show a player. A number out of range gives the first avatar, frame or flag.
+// One-line ways to show a player. A number out of range gives the starting avatar, or the first frame or flag.
 namespace orlimar {
 
 // Stands in for a picture that is missing or on its way.

@@ -91,7 +91,7 @@ TEST_F(Hub, SigningInFromTheFriendsPanelOpensAnAccountThatOwnsNothingOfTheGuests
   EXPECT_TRUE(driver->Shows("No friends to show"));
   EXPECT_EQ(frame.priceType, PriceType::PRICE);
   EXPECT_FALSE(driver->Shows("sign_in"));
-  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/1");
+  EXPECT_EQ(ArtIn("profile", "picture"), "avatars/6");
 }
 
 TEST_F(Hub, APurchaseIsPaidOnceEvenIfBuyIsPressedTwiceAndTheShopIsGone) {

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "account/profile/country_flags.hpp"
 #include "account/session.hpp"
 #include "games/leads/offline/hazari_scoreboard.hpp"
 #include "games/leads/offline/match_loop.hpp"
@@ -79,7 +80,7 @@ TEST_F(OfflineTableTest, PlaysHazariDealsAsTheRulesJudgeThemAndTheWinnerLeadsOn)
   EXPECT_EQ(*matchStarts[0].Find("total_coin"), EventParameter::Value(std::int64_t{driver->Coins()}));
 }
 
-TEST_F(OfflineTableTest, APlayerWithoutAPictureGetsTheFirstStockOne) {
+TEST_F(OfflineTableTest, APlayerWithoutAPictureGetsTheStartingAvatar) {
   Open(scene::kHazariOffline);
   const auto ownPicture = [&](int avatar) {
     PlayfabConstants::Instance()->SetPlayerAvatarIndex(avatar);
@@ -87,9 +88,9 @@ TEST_F(OfflineTableTest, APlayerWithoutAPictureGetsTheFirstStockOne) {
     driver->Wait(3);
     return static_cast<SeatView&>(driver->Get("seat_0")).picture.GetSprite();
   };
-  const Sprite first = ownPicture(1);
-  EXPECT_TRUE(ownPicture(0) == first);
-  EXPECT_FALSE(ownPicture(2) == first);
+  const Sprite starting = ownPicture(HazariPlayersCountryFlag::kStartingAvatar);
+  EXPECT_TRUE(ownPicture(0) == starting);
+  EXPECT_FALSE(ownPicture(1) == starting);
 }
 
 TEST_F(OfflineTableTest, WithoutAutoDealALeadWaitsForDeal) {
