@@ -82,6 +82,28 @@ TEST_F(MeetingTest, BySearchesStartedTogether) {
   ExpectBothAt(scene::kHazariOnline);
 }
 
+// A player's first random match is made up, so these two have played before: the server holds their experience, and
+// the lobby, opened again, reads it. Each then reaches the search by the lobby's taps, a moment after the other, as two
+// people do.
+TEST_F(MeetingTest, ByTapsAMomentApart) {
+  for (DriveProcess* person : {&mira, &rafi}) {
+    WireClient& account = Connect(backend::kBackendPath);
+    account.LogIn(backend::LoginWithCustomId{DeviceIdentity::Load(person->home / "data").deviceId});
+    account.Do(backend::AddCurrencyAmount{"5"}, "played before by " + account.id);
+    person->Do({"open lobby_scene", "until 60 door_hazari", "wait 2"});
+  }
+  // In seconds of the apps' own clocks, which the later one waits before its tap.
+  for (const std::string skew : {"0.5", "2", "1.2", "1.6"}) {
+    for (DriveProcess* person : {&mira, &rafi}) person->Do({"tapwhen 60 door_hazari", "until 60 table_250", "wait 1"});
+    EXPECT_EQ(mira.Look()["xp"], 5);
+    EXPECT_EQ(rafi.Look()["xp"], 5);
+    mira.Do({"tap table_250"});
+    rafi.Do({"wait " + skew, "tap table_250"});
+    ExpectBothAt(scene::kHazariOnline);
+    for (DriveProcess* person : {&mira, &rafi}) person->Do({"open lobby_scene", "until 60 door_hazari"});
+  }
+}
+
 TEST_F(MeetingTest, ByATableCode) {
   mira.Do({"tapwhen 60 private_table", "tapwhen 60 private_create", "tapwhen 60 choose_nine_card",
            "tapwhen 60 create_table", "until 60 1/4"});
