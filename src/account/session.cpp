@@ -2,7 +2,6 @@
 
 #include "account/crypto_engine.hpp"
 #include "account/enciphered_store.hpp"
-#include "account/profile/country_flags.hpp"
 #include "account/profile/player_profile.hpp"
 #include "base/text.hpp"
 #include "platform/device/preferences.hpp"
@@ -13,7 +12,6 @@
 namespace orlimar {
 namespace {
 
-constexpr int kStartingAvatar = HazariPlayersCountryFlag::kStartingAvatar;
 constexpr int kBangladesh = 18;
 
 std::string DrawFourDigits(Random& random) { return std::to_string(random.Range(1000, 9999)); }
@@ -46,12 +44,7 @@ void PlayfabConstants::LoadProfile() {
   matchesWon = stored.GetInt(MatchWinKey);
 }
 
-// For a number without a picture, or 0 without an address, the room is told the number of the avatar that the lobby
-// shows instead: a peer would show a random one in its place.
-std::string PlayfabConstants::PictureText() const {
-  if (avatarIndex == 0 && !avatarUrl.empty()) return avatarUrl;
-  return std::to_string(HazariPlayersCountryFlag::ShownAvatarNumber(avatarIndex));
-}
+std::string PlayfabConstants::PictureText() const { return PictureTextOf(avatarIndex, avatarUrl); }
 
 void PlayfabConstants::SetPlayerName(const std::string& name) {
   if (name.empty()) return;

@@ -13,7 +13,7 @@ struct PlayfabFnd {
   std::string PlayfabID;
   std::string DisplayName;
   std::string AvatarUrl;
-  int AvatarIndex = 1;  // 0: the picture at AvatarUrl
+  int AvatarIndex = 0;  // 0: the picture at AvatarUrl, if there is one
   int CoinAmount = 0;
   int CountryCode = 0;
 };
@@ -51,8 +51,7 @@ class PlayfabConstants : public Singleton<PlayfabConstants> {
   int FrameIndex() const { return frameIndex; }
   int TotalMatchPlayed() const { return matchesPlayed; }
   int TotalMatchWin() const { return matchesWon; }
-  // What a seat shows of the player, on every screen and every peer's: the avatar's number as decimal text, or the
-  // picture's address when that number is 0. Without either it is the number of the avatar that the lobby shows.
+  // What every screen shows of the player, and what the peers are told (PictureTextOf).
   std::string PictureText() const;
 
   // An empty text never replaces a name, an address or a token.

@@ -54,7 +54,7 @@ SeatCard::SeatCard(Node& parent, std::string name, int seat, Vec2 size)
 
 void SeatCard::ShowEmpty(Caption caption) {
   SetStyle(kEmptyCard);
-  ShowAvatar(picture, std::string());
+  ShowNobody(picture);
   picture.SetOpacity(kEmptyOpacity);
   SetCaption(nameText, std::move(caption)).SetColor(theme::kMuted);
   marks.SetActive(false);
@@ -68,7 +68,7 @@ void SeatCard::ShowPlayer(const LobbyPlayer& player) {
   look.borderWidth = 2;
   SetStyle(look);
 
-  ShowSeatPicture(picture, player.profilePic);
+  ShowAvatar(picture, player.profilePic);
   picture.SetOpacity(1);
   StopFollowingLanguage(nameText);
   nameText.SetText(player.name);

@@ -8,22 +8,26 @@ namespace {
 
 using Profiles = AccountTest;
 
-TEST(AvatarCode, EachReaderTakesItsOwnNumberAndABadCodeGivesTheFirst) {
+// Every screen reads a profile by these two, so a person has one face everywhere: the current number while it names a
+// stock avatar, the address for 0, and the starting avatar for whatever names neither.
+TEST(AvatarCode, GivesEachProfileOnePictureTextAndTheStartingAvatarWhereNoneCanBeRead) {
+  const std::string address = "https://pictures.invalid/me.png";
   const struct {
-    const char* code;
-    int current, old, ofFriend;
-  } cases[] = {{"4|31|@players.invalid", 31, 4, 31},
-               {"12|100|@players.invalid", 12, 12, 1},
-               {"0|0|@players.invalid", 0, 0, 0},
-               {"someone@example.invalid", 1, 1, 1},
-               {"|||||||@", 1, 1, 1}};
-  for (const auto& [code, current, old, ofFriend] : cases) {
-    const backend::Profile profile{.contactEmails = {code}};
-    EXPECT_EQ(AvatarNumberOf(profile), current) << code;
-    EXPECT_EQ(OldAvatarNumberOf(profile), old) << code;
-    EXPECT_EQ(FriendAvatarNumberOf(profile), ofFriend) << code;
+    std::optional<std::string> code;
+    std::optional<int> current;
+    std::string withoutAddress, withAddress;
+  } cases[] = {{"4|31|@players.invalid", 31, "31", "31"}, {"12|100|@players.invalid", 12, "12", "12"},
+               {"7|60|@players.invalid", 60, "6", "6"},   {"0|0|@players.invalid", 0, "6", address},
+               {"someone@example.invalid", 6, "6", "6"},  {"|||||||@", 6, "6", "6"},
+               {"", std::nullopt, "6", address},          {std::nullopt, std::nullopt, "6", address}};
+  for (const auto& [code, current, withoutAddress, withAddress] : cases) {
+    backend::Profile profile;
+    if (code) profile.contactEmails = {*code};
+    EXPECT_EQ(AvatarNumberOf(profile), current) << code.value_or("none");
+    EXPECT_EQ(PictureTextOf(profile), withoutAddress) << code.value_or("none");
+    profile.avatarUrl = address;
+    EXPECT_EQ(PictureTextOf(profile), withAddress) << code.value_or("none");
   }
-  EXPECT_EQ(AvatarNumberOf({}), std::nullopt);
   EXPECT_EQ(FlagSlotOf(CountryOf({})), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "account/coins/coin_system.hpp"
 #include "account/invitations/invitation.hpp"
+#include "account/profile/faces.hpp"
 #include "account/profile/player_profile.hpp"
 #include "account/xp/xp_system.hpp"
 #include "lobby/hub/backend_hub.hpp"
@@ -41,6 +42,57 @@ TEST_F(LobbyJourney, AGuestWhoHasChosenNoPictureKeepsTheOneItStartedWith) {
   driver->Wait(2);
   EXPECT_EQ(ArtIn("profile", "picture"), first);
   EXPECT_EQ(Session().PictureText(), told);
+}
+
+// Players who have chosen no picture, or whose profile names none that can be shown, all have the face that a new
+// player sees of themselves in the lobby: in the friends panel, on the leaderboard, on its podium and in their
+// invitations.
+TEST_F(LobbyJourney, APlayerWithoutAPictureHasOneFaceInEveryListAndInvitation) {
+  OpenLobby();
+  const std::string face = ArtIn("profile", "picture");
+  ASSERT_NE(face, kDefaultAvatar);
+  const std::map<std::string, std::optional<std::string>> codes = {{"Rumi", std::nullopt},
+                                                                   {"Tara", "0|0|@players.invalid"},
+                                                                   {"Omar", "x|y|@players.invalid"},
+                                                                   {"Lima", "7|60|@players.invalid"}};
+  std::map<std::string, std::string> expected = {{Session().PlayerName(), face}};
+  std::vector<std::unique_ptr<OtherPlayer>> others;
+  for (const auto& [name, code] : codes) {
+    others.push_back(std::make_unique<OtherPlayer>(*driver, name, code));
+    others.back()->Ask(backend::UpdateStatistic{backend::kMonthlyWinnings, 100});
+    others.back()->Ask(backend::AddFriend{Session().MyPlayfabID});
+    PlayfabPlayerProfile::Instance()->AddFriend(others.back()->Id());
+    expected[name] = face;
+  }
+  Session().AddedFriendAsAGuest();
+  Ask(backend::UpdateStatistic{backend::kMonthlyWinnings, 10});
+  driver->Wait(1);
+
+  Press("friends");
+  expected.erase(Session().PlayerName());
+  EXPECT_EQ(FacesIn("friend_row", "friend_name"), expected);
+  Press("close");
+
+  Press("ranking");
+  expected[Session().PlayerName()] = face;
+  EXPECT_EQ(FacesIn("rank_row", "name"), expected);
+  for (const char* podium : {"podium_picture_1", "podium_picture_2", "podium_picture_3"}) {
+    EXPECT_EQ(ArtIn("standings", podium), face) << podium;
+  }
+  Press("close");
+
+  for (const auto& other : others) {
+    other->Ask(backend::InvitationRequest{.groupId = other->Id(),
+                                          .friendId = Session().MyPlayfabID,
+                                          .requestTime = backend::FormatTime(other->Ask(backend::GetServerTime{})),
+                                          .coinAmount = 500,
+                                          .createGroup = "1",
+                                          .roomNumber = "4321"});
+    driver->Until(3, "500 TABLE");
+    driver->Wait(0.5);
+    EXPECT_EQ(ArtIn("invitation", "sender_avatar"), face) << driver->TextOf("sender");
+    Press("ignore_invitation");
+  }
 }
 
 TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {

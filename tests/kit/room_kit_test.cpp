@@ -52,7 +52,7 @@ TEST_F(RoomKitTest, APlayerSitsWithThePictureThatTheLobbyShows) {
     session.SetPlayerAvatarURL(address);
     Image& seat = AddImage(scene, "seat", At(0, 0, 90, 90));
     Image& lobby = AddImage(scene, "lobby", At(0, 0, 90, 90));
-    ShowSeatPicture(seat, LocalLobbyPlayer().profilePic);
+    ShowAvatar(seat, LocalLobbyPlayer().profilePic);
     ShowOwnAvatar(lobby);
     driver->Wait(0.2);
     EXPECT_TRUE(lobby.GetSprite()) << index << address;

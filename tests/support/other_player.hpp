@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <string>
+
 #include "app/driver.hpp"
 #include "net/address.hpp"
 #include "protocol/codec.hpp"
@@ -14,6 +17,9 @@ namespace orlimar {
 class OtherPlayer : public Tracked {
  public:
   OtherPlayer(Driver& driver, const std::string& name, int avatar = 1)
+      : OtherPlayer(driver, name, fmt::format("{0}|{0}|@players.invalid", avatar)) {}
+  // With this avatar code in their profile; without one, as a player who has never chosen an avatar.
+  OtherPlayer(Driver& driver, const std::string& name, std::optional<std::string> avatarCode)
       : driver(driver),
         client(driver.clock, driver.app.mainLoop, *driver.app.online.connector, kBuiltInAddress, folder / "journal"),
         presence(*driver.app.online.connector, client) {
@@ -25,7 +31,7 @@ class OtherPlayer : public Tracked {
     });
     Ask(backend::LoginWithCustomId{"device of " + name});
     Ask(backend::SetDisplayName{name});
-    Ask(backend::SetContactEmail{fmt::format("{0}|{0}|@players.invalid", avatar)});
+    if (avatarCode) Ask(backend::SetContactEmail{*avatarCode});
     Ask(backend::RegisterPush{.deviceToken = client.PushToken(), .confirm = false});
   }
 

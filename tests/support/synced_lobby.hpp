@@ -46,6 +46,15 @@ class SyncedLobbyTest : public AccountTest {
   std::string ArtIn(std::string_view holder, std::string_view image) {
     return dynamic_cast<Image&>(*driver->Get(holder).Find(image)).GetSprite().art;
   }
+  // The picture of each shown row of that name, by the text of its label of that name.
+  std::map<std::string, std::string> FacesIn(std::string_view row, std::string_view label) {
+    std::map<std::string, std::string> faces;
+    for (const Node* each : driver->Get(row).Parent()->Children()) {
+      if (each->Name() != row || !each->IsShown()) continue;
+      faces[each->Find(label)->ShownText().value_or("")] = dynamic_cast<Image&>(*each->Find("picture")).GetSprite().art;
+    }
+    return faces;
+  }
 };
 
 }  // namespace orlimar

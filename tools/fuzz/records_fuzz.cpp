@@ -18,9 +18,7 @@ namespace {
 void ReadProfile(std::string_view text) {
   backend::Profile profile;
   profile.contactEmails.emplace_back(text);
-  AvatarNumberOf(profile);
-  OldAvatarNumberOf(profile);
-  FriendAvatarNumberOf(profile);
+  PictureTextOf(profile);
 }
 
 void Decipher(std::string_view text) {

@@ -28,7 +28,7 @@ GameInvitationUI::GameInvitationUI(Node& node) : Component(node), view(BuildInvi
 void GameInvitationUI::SetGameInvitationInfo(const Invitation& invitation) {
   shown = invitation;
   SetCaption(view.InvitationSender, Caption{"A friend", "একজন বন্ধু"});
-  ShowAvatar(view.InvitationSendersAvatar, kFirstAvatar);
+  ShowAvatar(view.InvitationSendersAvatar, std::string());
   SetCaption(view.TableAmount, Caption{"{} TABLE", "{} কয়েনের টেবিল"}.With(shown.table.cost));
   SetCaption(view.GameType, shown.table.gameType == 0 ? Caption{"Hazari Multiplayer On", "হাজারি মাল্টিপ্লেয়ার"}
                                                       : Caption{"Nine Card Multiplayer On", "নাইন কার্ড মাল্টিপ্লেয়ার"});
@@ -45,7 +45,7 @@ void GameInvitationUI::SetSenderInfo(const backend::Profile& profile) {
     StopFollowingLanguage(view.InvitationSender);
     view.InvitationSender.SetText(name);
   }
-  ShowAvatar(view.InvitationSendersAvatar, OldAvatarNumberOf(profile), profile.avatarUrl);
+  ShowAvatar(view.InvitationSendersAvatar, profile);
 }
 
 void GameInvitationUI::Accept() {

@@ -18,7 +18,7 @@ PlayfabFnd FriendOf(const backend::LeaderboardEntry& entry) {
   return {.PlayfabID = entry.playerId,
           .DisplayName = entry.displayName.value_or(""),
           .AvatarUrl = entry.profile.avatarUrl,
-          .AvatarIndex = FriendAvatarNumberOf(entry.profile),
+          .AvatarIndex = AvatarNumberOf(entry.profile).value_or(0),
           .CoinAmount = entry.value,
           .CountryCode = CountryOf(entry.profile)};
 }

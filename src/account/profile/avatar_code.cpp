@@ -2,24 +2,23 @@
 
 #include <fmt/core.h>
 
+#include "account/profile/country_flags.hpp"
 #include "base/text.hpp"
 
 namespace orlimar {
 namespace {
 
 constexpr int kNumberLimit = 100;
-// No shorter address holds a code.
-constexpr std::size_t kShortestCode = 7;
 
 std::string_view CodeOf(const backend::Profile& profile) {
   return profile.contactEmails.empty() ? std::string_view() : profile.contactEmails.front();
 }
 
-// The second piece, where there is one that counts; otherwise `first`.
-int CurrentNumber(const std::vector<std::string>& pieces, std::optional<int> first) {
-  if (!first || pieces.size() <= 2) return first.value_or(kFirstAvatar);
-  const int second = ParseInt(pieces[1]).value_or(kFirstAvatar);
-  return second < kNumberLimit ? second : *first;
+// The second piece, where there is one that counts; otherwise the first.
+int CurrentNumber(const std::vector<std::string>& pieces) {
+  const std::optional<int> second = pieces.size() > 2 ? ParseInt(pieces[1]) : std::nullopt;
+  if (second && *second < kNumberLimit) return *second;
+  return ParseInt(pieces[0]).value_or(kStartingAvatar);
 }
 
 }  // namespace
@@ -36,18 +35,16 @@ std::vector<std::string> SplitAvatarCode(std::string_view text) {
 std::optional<int> AvatarNumberOf(const backend::Profile& profile) {
   const auto pieces = SplitAvatarCode(CodeOf(profile));
   if (pieces.empty()) return std::nullopt;
-  return CurrentNumber(pieces, ParseInt(pieces[0]));
+  return CurrentNumber(pieces);
 }
 
-int OldAvatarNumberOf(const backend::Profile& profile) {
-  const std::string_view code = CodeOf(profile);
-  if (code.size() < kShortestCode) return kFirstAvatar;
-  return ParseInt(SplitAvatarCode(code).front()).value_or(kFirstAvatar);
+std::string PictureTextOf(int number, std::string_view address) {
+  if (number == 0 && !address.empty()) return std::string(address);
+  return std::to_string(HazariPlayersCountryFlag::ShownAvatarNumber(number));
 }
 
-int FriendAvatarNumberOf(const backend::Profile& profile) {
-  const std::string_view code = CodeOf(profile);
-  return CurrentNumber(Split(code, '|'), ParseInt(code.substr(0, 1)));
+std::string PictureTextOf(const backend::Profile& profile) {
+  return PictureTextOf(AvatarNumberOf(profile).value_or(0), profile.avatarUrl);
 }
 
 }  // namespace orlimar

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/avatar_code.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace orlimar {
@@ -13,9 +14,7 @@ int FlagSlotOf(int countryCode);
 // Turns the numbers that are stored for a player into pictures. A number without a picture gives the starting avatar.
 class HazariPlayersCountryFlag : public Singleton<HazariPlayersCountryFlag> {
  public:
-  // A fresh install's avatar, and the face of whoever has neither a stock avatar nor a picture of their own, so that a
-  // player who chooses none looks the same before and after the server's profile is read.
-  static constexpr int kStartingAvatar = 6;
+  static constexpr int kStartingAvatar = orlimar::kStartingAvatar;
 
   explicit HazariPlayersCountryFlag(Node& node);
 

@@ -2,21 +2,13 @@
 
 #include <cctype>
 
-#include "account/profile/country_flags.hpp"
-#include "account/profile/faces.hpp"
 #include "account/session.hpp"
 #include "account/xp/level_display.hpp"
 #include "account/xp/xp_system.hpp"
-#include "base/random.hpp"
 #include "base/text.hpp"
-#include "engine/ui/graphic.hpp"
 
 namespace orlimar {
 namespace {
-
-constexpr int kNoAvatar = -1;
-constexpr int kFirstStandIn = 2;
-constexpr int kLastStandIn = 9;
 
 // UTF-8 sorts as its code points do. The ranges leave out spaces, punctuation, symbols and emoji.
 bool IsWordCharacter(std::string_view c) {
@@ -48,14 +40,6 @@ std::string FirstWord(std::string_view name) {
 
 Caption LeftTheRoom(std::string_view name) {
   return Caption{"{} left the room", "{} টেবিল ছেড়ে গেছেন"}.With(SentenceCase(name));
-}
-
-void ShowSeatPicture(Image& image, const std::string& pictureText) {
-  const std::optional<int> number = ParseInt(pictureText);
-  if (number && (*number == kNoAvatar || *number > std::ssize(HazariPlayersCountryFlag::Instance()->AvatarUrls))) {
-    return ShowAvatar(image, image.GetRandom().Range(kFirstStandIn, kLastStandIn + 1));
-  }
-  ShowAvatar(image, pictureText);
 }
 
 }  // namespace orlimar

@@ -7,8 +7,6 @@
 
 namespace orlimar {
 
-class Image;
-
 // The public profile of a seat, a person's or a computer player's.
 struct LobbyPlayer {
   std::string name;
@@ -27,8 +25,5 @@ std::string FirstWord(std::string_view name);
 
 // What a toast says of a person who has left a room. The name is written as a toast writes English.
 Caption LeftTheRoom(std::string_view name);
-
-// Shows a picture text that a peer sent. A stock avatar that this app lacks is replaced by a random one.
-void ShowSeatPicture(Image& image, const std::string& pictureText);
 
 }  // namespace orlimar

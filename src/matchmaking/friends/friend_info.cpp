@@ -15,11 +15,6 @@ constexpr int kCoolDownSeconds = 20;
 constexpr Color kOnline = Rgb(0x00ff00);
 constexpr Color kOffline = Rgb(0xff0000);
 
-int AvatarOf(const backend::Profile& profile) {
-  const auto code = SplitAvatarCode(profile.contactEmails.empty() ? "" : profile.contactEmails.front());
-  return code.empty() ? kFirstAvatar : ParseInt(code.front()).value_or(kFirstAvatar);
-}
-
 }  // namespace
 
 FriendInfo::FriendInfo(Node& node, FriendRowView view) : Component(node), view(view) {
@@ -39,7 +34,7 @@ void FriendInfo::SetPlayerInfo(const backend::LeaderboardEntry& entry, backend::
   InitializePlayerInfoInUI({.PlayfabID = entry.playerId,
                             .DisplayName = entry.profile.displayName.value_or(""),
                             .AvatarUrl = entry.profile.avatarUrl,
-                            .AvatarIndex = AvatarOf(entry.profile),
+                            .AvatarIndex = AvatarNumberOf(entry.profile).value_or(0),
                             .CoinAmount = entry.value});
 }
 

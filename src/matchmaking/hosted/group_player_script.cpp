@@ -42,7 +42,7 @@ void GroupPlayerScript::SetGroupPlayerInfo(const std::string& playfabId) {
 void GroupPlayerScript::CheckMember(const backend::Profile& profile) {
   if (profile.contactEmails.empty()) return;
   const std::vector<std::string> code = SplitAvatarCode(profile.contactEmails.front());
-  if (code.size() < kFieldsWithLogin) return ShowAvatar(card.picture, kFirstAvatar);
+  if (code.size() < kFieldsWithLogin) return ShowAvatar(card.picture, profile);
   const std::optional<WallTime> login = LastLoginOf(code);
   if (!login || Use<Clock>().Now() - *login < kLoginGoesStale) return;
   CallBackend(*this, backend::RemoveGroupMembers{PlayfabConstants::Instance()->MyGroupID, {profile.playerId}});

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "account/profile/faces.hpp"
+#include "account/session.hpp"
 #include "games/andar_bahar/bettors/player_visual.hpp"
 #include "games/andar_bahar/event_helper.hpp"
 #include "kit/table/coin_pill.hpp"
@@ -119,9 +120,13 @@ TEST_F(AndarBaharTable, PicturesThatCannotBeShownGiveWayToStockAvatars) {
   };
   auto& person = *Part("seat_0").GetComponent<AndarBaharPlayerVisual>();
   auto& bettor = *Part("seat_1").GetComponent<AndarBaharPlayerVisual>();
-  person.SetPlayerImage(99, "");
+  PlayfabConstants& session = *PlayfabConstants::Instance();
+  session.SetPlayerAvatarIndex(99);
+  Image& lobby = AddImage(Part("seat_0"), "lobby", At(0, 0, 90, 90));
+  ShowOwnAvatar(lobby);
+  person.SetPlayerImage(session.PlayerAvatarIndex(), session.PlayerAvatarURL());
   bettor.SetPlayerImage("99");
-  EXPECT_EQ(pictureOf("seat_0"), "avatars/28");
+  EXPECT_EQ(pictureOf("seat_0"), lobby.GetSprite().art) << "the person looks as in the lobby";
   EXPECT_EQ(pictureOf("seat_1"), "avatars/28");
 
   std::set<std::string> standIns;

@@ -58,7 +58,7 @@ TEST_F(Leaderboards, AReusedRowKeepsNothingOfItsLastPlayer) {
   screen.OnGlobalLeaderBoardResult({Entry("Alone")});
   EXPECT_TRUE(driver->Shows("Lima"));
   for (const char* name : {"Nobody", "Omar", "Alone"}) EXPECT_FALSE(driver->Shows(name)) << name;
-  EXPECT_EQ(ArtIn("rank_row", "picture"), "avatars/0");
+  EXPECT_EQ(ArtIn("rank_row", "picture"), "avatars/6") << "the face of a player who has chosen none";
   EXPECT_EQ(ArtIn("rank_row", "flag"), "flags/0");
 }
 
@@ -80,7 +80,7 @@ TEST_F(Leaderboards, RebuiltListsReplaceTheirRowsAndNameTheBestFriend) {
   lists.GlobalLeaderboardResult({Entry("Rumi", {"5|40|@x"})});
   lists.FriendsLeaderboardResult({Entry("Me"), Entry("Lima Das"), Entry("---")});
   EXPECT_THAT(TextsOf("name"), ElementsAre("Rumi", "Me", "Lima Das"));
-  EXPECT_EQ(view.podium[0].top3RankPlayerAvatar.GetSprite().art, "avatars/5");
+  EXPECT_EQ(view.podium[0].top3RankPlayerAvatar.GetSprite().art, "avatars/40") << "the number chosen last";
   EXPECT_EQ(Prefs().GetString("TOP_RANKED_FRIEND"), "LIMA");
   EXPECT_TRUE(view.friends.retry.IsActive());
 }

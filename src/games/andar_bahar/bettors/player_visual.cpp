@@ -17,6 +17,7 @@ constexpr float kLabelSlideSeconds = 0.5f;
 constexpr float kRestAfterLosses = 0.5f;
 constexpr Color kEmptySeatTint = Rgb(0x3c3f58);
 
+// Computer bettors only: a number beyond the stock avatars shows a robot.
 int KnownAvatar(int number) {
   return number > std::ssize(HazariPlayersCountryFlag::Instance()->AvatarUrls) ? kUnknownAvatar : number;
 }
@@ -29,7 +30,7 @@ AndarBaharPlayerVisual::AndarBaharPlayerVisual(Node& node, BettorView view) : Co
 }
 
 void AndarBaharPlayerVisual::SetPlayerImage(int avatarIndex, const std::string& playerAvatarUrl) {
-  ShowAvatar(view.seat.picture, KnownAvatar(avatarIndex), playerAvatarUrl);
+  ShowAvatar(view.seat.picture, avatarIndex, playerAvatarUrl);
 }
 
 void AndarBaharPlayerVisual::SetPlayerImage(const std::string& playerImage) {

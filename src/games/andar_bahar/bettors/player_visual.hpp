@@ -20,7 +20,7 @@ class AndarBaharPlayerVisual : public Component {
 
   void SetPlayerName(std::string playerName) { view.seat.nameText.SetText(std::move(playerName)); }
   const std::string& GetPlayerName() const { return view.seat.nameText.Text(); }
-  // The person's: a stock avatar, or for 0 the picture at the address.
+  // The person's, as every other screen shows them: a stock avatar, or for 0 the picture at the address.
   void SetPlayerImage(int avatarIndex, const std::string& playerAvatarUrl);
   // A computer bettor's: a stock avatar's number as text, or an address.
   void SetPlayerImage(const std::string& playerImage);

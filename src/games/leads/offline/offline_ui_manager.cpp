@@ -5,7 +5,6 @@
 #include "account/session.hpp"
 #include "kit/bots/bot_name_table.hpp"
 #include "kit/bots/fake_player_profile.hpp"
-#include "kit/online/lobby_player.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/presence/online_status_manager.hpp"
 
@@ -40,7 +39,7 @@ void OfflineUiManager::LoadBotProfile() {
     }
     SeatView& seat = *table.seats[opponent + 1];
     ShowFrame(seat.frame, GetRandom().Range(0, frameCount));
-    ShowSeatPicture(seat.picture, picture);
+    ShowAvatar(seat.picture, picture);
     seat.nameText.SetText(name);
   }
 }

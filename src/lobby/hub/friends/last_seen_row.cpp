@@ -64,7 +64,7 @@ void FriendsMockScript::SetPlayerInfo(const backend::Profile& profile) {
   ActivityIcon.SetTint(online ? onlineColor : offlineColor);
   if (online) SetCurrentOnlineState(pieces[kActivity]);
   PlayerName.SetText(profile.displayName.value_or(""));
-  ShowAvatar(PlayerAvatar, ParseInt(pieces[kAvatar]).value_or(kFirstAvatar), profile.avatarUrl);
+  ShowAvatar(PlayerAvatar, ParseInt(pieces[kAvatar]).value_or(kStartingAvatar), profile.avatarUrl);
   ShowFlag(PlayerCountryFlag, CountryOf(profile));
 }
 

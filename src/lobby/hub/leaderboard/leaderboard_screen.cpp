@@ -2,6 +2,7 @@
 
 #include "account/back_key.hpp"
 #include "account/login/social_login.hpp"
+#include "account/profile/faces.hpp"
 #include "account/profile/leaderboard.hpp"
 #include "account/session.hpp"
 #include "lobby/hub/figures.hpp"
@@ -123,7 +124,7 @@ void LeaderboardScreen::OnGlobalLeaderBoardResult(const backend::Leaderboard& an
   Fill(global, answer);
   for (std::size_t i = 0; i < std::min(answer.size(), view.podium.size()); ++i) {
     view.podium[i].top3RankPlayerMoneyAmount.SetText(PodiumAmount(answer[i].value));
-    ShowRankedFace(view.podium[i].top3RankPlayerAvatar, answer[i].profile);
+    ShowAvatar(view.podium[i].top3RankPlayerAvatar, answer[i].profile, /*cached=*/false);
   }
 }
 

@@ -12,13 +12,6 @@ constexpr int kMedals = 3;
 
 }  // namespace
 
-void ShowRankedFace(Image& image, const backend::Profile& profile) {
-  const std::optional<int> number = AvatarNumberOf(profile);
-  if (number) return ShowAvatar(image, *number, profile.avatarUrl, /*cached=*/false);
-  if (profile.playerId == PlayfabConstants::Instance()->MyPlayfabID) return ShowOwnAvatar(image);
-  ShowAvatar(image, std::string());
-}
-
 LeaderboardRankPlayerScript::LeaderboardRankPlayerScript(Node& parent, std::string name)
     : Plate(parent, std::move(name), theme::kRow),
       playerProfilePic(AddFace(*this, "picture", {-232, 0}, 46)),
@@ -33,7 +26,7 @@ LeaderboardRankPlayerScript::LeaderboardRankPlayerScript(Node& parent, std::stri
 
 void LeaderboardRankPlayerScript::SetPlayerInfo(const backend::Profile& profile) {
   if (profile.playerId.empty()) return AutoDestroy();
-  ShowRankedFace(playerProfilePic, profile);
+  ShowAvatar(playerProfilePic, profile, /*cached=*/false);
   ShowFlag(CountryFlag, CountryOf(profile));
 }
 

@@ -5,9 +5,6 @@
 
 namespace orlimar {
 
-// A player's picture on a leaderboard; the default one for another player without an avatar code.
-void ShowRankedFace(Image& image, const backend::Profile& profile);
-
 // One line of a leaderboard.
 class LeaderboardRankPlayerScript : public Plate {
  public:

@@ -8,21 +8,13 @@
 #include "platform/device/preferences.hpp"
 
 namespace orlimar {
-namespace {
-
-void ShowOldFace(Image& image, const backend::Profile& profile) {
-  const int number = profile.contactEmails.empty() ? 0 : std::abs(OldAvatarNumberOf(profile));
-  if (number != 0 || !profile.avatarUrl.empty()) ShowAvatar(image, number, profile.avatarUrl, /*cached=*/false);
-}
-
-}  // namespace
 
 void RebuiltRankLists::GlobalLeaderboardResult(const backend::Leaderboard& answer) {
   if (answer.empty()) return;
   Fill(view.global, answer);
   for (std::size_t i = 0; i < std::min(answer.size(), view.podium.size()); ++i) {
     view.podium[i].top3RankPlayerMoneyAmount.SetText(PodiumAmount(answer[i].value));
-    ShowOldFace(view.podium[i].top3RankPlayerAvatar, answer[i].profile);
+    ShowAvatar(view.podium[i].top3RankPlayerAvatar, answer[i].profile, /*cached=*/false);
   }
 }
 
@@ -46,7 +38,7 @@ void RebuiltRankLists::Fill(const RankPage& page, const backend::Leaderboard& an
   const auto rows = CreatePlayerRankPanel(static_cast<int>(answer.size()), page);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i]->SetStanding(answer[i].position + 1, answer[i]);
-    ShowOldFace(rows[i]->playerProfilePic, answer[i].profile);
+    ShowAvatar(rows[i]->playerProfilePic, answer[i].profile, /*cached=*/false);
     ShowFlag(rows[i]->CountryFlag, CountryOf(answer[i].profile));
   }
   HideGarbadgeValueInPanel(page);

@@ -1,6 +1,7 @@
 #include "account/profile/faces.hpp"
 #include "games/leads/online/seat/seat_profile.hpp"
 #include "kit/online/lobby_player.hpp"
+#include "matchmaking/seat_card.hpp"
 #include "support/online_table_fixture.hpp"
 
 namespace orlimar::leads {
@@ -127,21 +128,30 @@ TEST_F(OnlineSeat, ANewMasterSpeaksForTheSeatsThatTheLastOneLeftEmpty) {
   EXPECT_EQ((std::vector{NameAt(1), NameAt(2), NameAt(3)}), names);
 }
 
+// A picture text that names no picture that can be had shows, at the table and on the search's card alike, the face
+// that a player who has chosen none sees of themselves in the lobby: never a blank, nor a face drawn at random.
 TEST_F(OnlineSeat, APeersProfileIsShownAsFarAsItIsUsable) {
   SitDown(GameType::HAZARI, 2);
   const auto receive = [&](RoomCall call) {
     mates.front().rooms.Send(std::move(call));
     driver->Wait(0.2);
   };
-  for (const char* picture : {"", "file:///etc/passwd", "art:../../secret"}) {
+  Node& scene = *GetStage().scenes.Find(scene::kHazariOnline);
+  Image& lobby = AddImage(scene, "lobby", At(0, 0, 90, 90));
+  ShowOwnAvatar(lobby);
+  auto& card = scene.AddChild<SeatCard>("card", At(0, 0, 120, 170), 1, Vec2{120, 170});
+  for (const char* picture : {"", "0", "-1", "53", "not a picture", "file:///etc/passwd", "art:../../secret"}) {
     receive(calls::PlayerProfileSync{.seat = 1, .playerName = "Someone", .profilePic = "4"});
     receive(calls::PlayerProfileSync{.seat = 1, .playerName = "  Mitu\tAkter", .profilePic = picture});
+    card.ShowPlayer({.name = "Mitu", .profilePic = picture});
+    driver->Wait(0.2);
     EXPECT_EQ(NameAt(1), "Mitu");
-    EXPECT_EQ(Seat(1).picture.GetSprite().art, kDefaultAvatar);
+    EXPECT_EQ(Seat(1).picture.GetSprite().art, lobby.GetSprite().art) << picture;
+    EXPECT_EQ(card.picture.GetSprite().art, lobby.GetSprite().art) << picture;
   }
-  receive(calls::PlayerProfileSync{.seat = 1, .playerName = "", .profilePic = "53"});
+  receive(calls::PlayerProfileSync{.seat = 1, .playerName = "", .profilePic = "12"});
   EXPECT_EQ(NameAt(1), "Mitu");
-  EXPECT_THAT(Seat(1).picture.GetSprite().art, testing::MatchesRegex("avatars/[2-9]"));
+  EXPECT_EQ(Seat(1).picture.GetSprite().art, "avatars/12");
 
   for (int frame : {999, 3, 5}) receive(calls::PlayerFrameSync{.seat = 1, .frameIndex = frame});
   EXPECT_EQ(Seat(1).frame.GetSprite().art, "frames/3");
@@ -168,7 +178,7 @@ TEST_F(OnlineSeat, APersonWithoutAnAvatarSitsWithTheFaceThatTheSearchShowed) {
   Node& scratch = *GetStage().scenes.Find(scene::kHazariOnline);
   Image& card = AddImage(scratch, "card", At(0, 0, 90, 90));
   Image& lobby = AddImage(scratch, "lobby", At(0, 0, 90, 90));
-  ShowSeatPicture(card, announced);
+  ShowAvatar(card, announced);
   ShowOwnAvatar(lobby);
   driver->Wait(0.2);
   EXPECT_NE(Seat(0).picture.GetSprite().art, kDefaultAvatar);

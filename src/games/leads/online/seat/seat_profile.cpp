@@ -4,6 +4,7 @@
 
 #include "account/coins/virtual_currency.hpp"
 #include "account/profile/country_flags.hpp"
+#include "account/profile/faces.hpp"
 #include "account/session.hpp"
 #include "account/xp/level_bar.hpp"
 #include "base/log.hpp"
@@ -155,7 +156,7 @@ void SeatProfile::MakeUpForLastMaster() {
 void SeatProfile::PlayerProfileSync(const calls::PlayerProfileSync& call, const RoomPlayer& sender) {
   if (!binding.GlobalPlayerRef || binding.GlobalPlayerRef->actor != sender.actor) hasBotProfile = true;
   if (std::string name = UpToFirstSpace(call.playerName); !name.empty()) visual.seat.nameText.SetText(std::move(name));
-  ShowSeatPicture(visual.seat.picture, call.profilePic);
+  ShowAvatar(visual.seat.picture, call.profilePic);
   visual.ShowCountry(call.playerFlag);
   shownFlag = call.playerFlag;
 }
