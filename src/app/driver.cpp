@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include "app/controls.hpp"
@@ -29,6 +30,13 @@ WallTime StartTime(const DriverOptions& options) {
   return ManualClock::kDefaultStart + ranBefore + milliseconds(std::llround(options.secondsAway * 1000));
 }
 
+std::uint64_t SeedOf(const DriverOptions& options) {
+  if (options.seed) return *options.seed;
+  if (options.server.empty()) return 1;
+  std::random_device entropy;
+  return std::uint64_t{entropy()} << 32 | entropy();
+}
+
 AppOptions ForApp(const DriverOptions& options) {
   SetDiskSyncs(false);
   return {.folders = Folders::Under(options.home),
@@ -42,7 +50,7 @@ AppOptions ForApp(const DriverOptions& options) {
 
 Driver::Driver(const DriverOptions& options)
     : options(options),
-      seeded(options.seed),
+      seeded(SeedOf(options)),
       clock(StartTime(options)),
       app(ForApp(options), clock, options.random ? *options.random : seeded, desktop) {
   app.stage.FitViewTo(Vec2(options.width, options.height));

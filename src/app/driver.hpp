@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "app/app.hpp"
@@ -18,7 +19,8 @@ class DriveError : public std::runtime_error {
 
 struct DriverOptions {
   std::filesystem::path home;
-  std::uint64_t seed = 1;
+  // Without one: 1, or with a server outside one drawn afresh, since each home there is another player's device.
+  std::optional<std::uint64_t> seed;
   Random* random = nullptr;  // in place of the seeded source
   int width = 1280;
   int height = 720;

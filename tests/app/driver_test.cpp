@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "account/session.hpp"
 #include "app/commands.hpp"
 #include "engine/render/decode.hpp"
 #include "engine/ui/text_input.hpp"
@@ -137,6 +139,28 @@ TEST_F(DriverTest, TheClockRunsInTheBackgroundAndOnAcrossRestarts) {
   Restart(40);
   EXPECT_EQ(Prefs().GetInt("kept"), 7);
   EXPECT_NEAR(std::chrono::duration<double>(driver->clock.Now() - start).count(), 100, 0.1);
+}
+
+// Two devices on one server are two players: each fresh home draws its own guest name, unless a seed says otherwise.
+TEST_F(DriverTest, ASeedRepeatsARunAndAServerOutsideMeetsDevicesOfTheirOwn) {
+  const auto guestName = [this](const std::string& server, std::optional<std::uint64_t> seed) {
+    const TempFolder fresh;
+    options.home = fresh.Path();
+    options.server = server;
+    options.seed = seed;
+    Restart();
+    StartScratch();
+    const std::string name = PlayfabConstants::Instance()->PlayerName();
+    driver.reset();
+    return name;
+  };
+  const std::string outside = "ws://127.0.0.1:1";
+  EXPECT_EQ(guestName("", std::nullopt), guestName("", std::nullopt));
+  EXPECT_EQ(guestName(outside, 5), guestName(outside, 5));
+  EXPECT_EQ(guestName(outside, 5), guestName("", 5));
+  const std::set<std::string> met{guestName(outside, std::nullopt), guestName(outside, std::nullopt),
+                                  guestName(outside, std::nullopt)};
+  EXPECT_GT(met.size(), 1);
 }
 
 TEST_F(DriverTest, AShotHasTheWindowsSizeAndIsFilledToItsEdges) {

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   orlimar::DriverOptions options;
   CLI::App parser("Plays Orlimar without a window: a command a line in, a line of JSON out.");
   parser.add_option("--home", options.home, "The folder for all files of the run")->required();
-  parser.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+  parser.add_option("--seed", options.seed, "The same seed gives the same run; 1 unless there is a --server");
   parser.add_option_function<std::string>(
       "--size", [&](const std::string& size) { orlimar::SetSize(options, size); }, "The window, such as 1280x720");
   CLI::Option* server = parser.add_option("--server", options.server, "A server's address, in place of the one inside");
