@@ -5,8 +5,11 @@
 #include "account/crypto_engine.hpp"
 #include "account/enciphered_store.hpp"
 #include "base/files.hpp"
+#include "net/router.hpp"
+#include "platform/device/app_settings.hpp"
 #include "platform/device/folders.hpp"
 #include "protocol/coin_pieces.hpp"
+#include "server/built_in_server.hpp"
 
 namespace orlimar {
 namespace {
@@ -212,6 +215,109 @@ TEST_F(Coins, AGainLeftUnansweredForItsWholeLifeIsNotRecordedForAReplay) {
   Settle();
   EXPECT_FALSE(Prefs().HasKey(kAdditions));
   EXPECT_THAT(OnServer(kCoins), testing::AnyOf(2000, 2300));
+}
+
+// Stands between the app and a server of its own, and can make the server's answer to a change senseless on its way.
+class MisleadingRelay final : public Service {
+ public:
+  MisleadingRelay(App& app, const Clock& clock, const std::filesystem::path& data, const std::string& pieceCodes)
+      : server(clock, ServerOptions{.dataFolder = data, .pieceCodes = pieceCodes, .seed = 1, .stepped = true}),
+        loop(clock),
+        toServer(app.mainLoop),
+        connector(*app.online.connector),
+        pump(app.stage.frameEnded.Subscribe([this] {
+          loop.Step();
+          server.Step();
+        })) {
+    server.Attach(toServer);
+    router.Mount(backend::kBackendPath, *this);
+    connector.UseBuiltIn(loop, router);
+    connector.SetEnabled(false);
+    connector.SetEnabled(true);
+  }
+  ~MisleadingRelay() override {
+    connector.SetEnabled(false);
+    router.Clear();
+  }
+
+  Admission Opened(Peer& peer, const Handshake& handshake) override {
+    Line& line = lines[&peer];
+    line.link = toServer.Connect(JoinAddress(kBuiltInAddress, handshake.target), handshake.headers,
+                                 {.opened = [&line] { line.Flush(); },
+                                  .received =
+                                      [this, &line, to = Handle<Peer>(peer)](const LinkMessage& message) {
+                                        if (to) to->Send(Mislead(line, message));
+                                      },
+                                  .closed =
+                                      [to = Handle<Peer>(peer)](const std::string&) {
+                                        if (to) to->Close();
+                                      }});
+    return Admission::kAdmitted;
+  }
+  void Received(Peer& peer, const LinkMessage& message) override {
+    Line& line = lines.at(&peer);
+    if (const auto request = wire::Decode<Request>(message.data); request && request->changeId) {
+      line.changes.insert(request->id);
+    }
+    line.waiting.push_back(message);
+    if (line.link->IsOpen()) line.Flush();
+  }
+  void Closed(Peer& peer) override { lines.erase(&peer); }
+
+  // The answer to the next change.
+  std::optional<Answer> nonsense;
+
+ private:
+  struct Line {
+    void Flush() {
+      for (LinkMessage& message : std::exchange(waiting, {})) link->Send(std::move(message));
+    }
+    std::unique_ptr<Link> link;
+    std::vector<LinkMessage> waiting;
+    std::set<std::int64_t> changes;
+  };
+
+  LinkMessage Mislead(const Line& line, const LinkMessage& message) {
+    const auto heard = wire::Decode<ServerMessage>(message.data);
+    const Answer* answer = heard ? std::get_if<Answer>(&*heard) : nullptr;
+    if (!answer || !line.changes.contains(answer->id) || !nonsense) return message;
+    Answer told = *std::exchange(nonsense, std::nullopt);
+    told.id = answer->id;
+    return LinkMessage::Text(wire::Print(wire::Tagged(told)));
+  }
+
+  BuiltInServer server;
+  EventLoop loop;
+  Router router;
+  Connector toServer;
+  Connector& connector;
+  std::map<const Peer*, Line> lines;
+  Subscription pump;
+};
+
+// The server applies a change that the wallet made, and its answer comes back senseless. The change is neither made
+// again under a new id nor lost: the balance on the server moves once.
+TEST_F(Coins, AnAnswerThatMakesNoSenseNeitherLosesNorDoublesAChange) {
+  TempFolder data;
+  MisleadingRelay relay(driver->app, driver->clock, data.Path(), Use<AppSettings>().pieceCodes);
+  StartLoggedIn();
+  const Answer nonsenses[] = {{.error = Error{ErrorCode::kExpired, "made up"}},
+                              {.error = Error{ErrorCode::kUnreachable, "made up"}},
+                              {.result = wire::ToValue(std::string("no balance"))}};
+  int expected = OnServer(kCoins);
+  for (const Answer& nonsense : nonsenses) {
+    SCOPED_TRACE(wire::Encode(nonsense));
+    relay.nonsense = nonsense;
+    Wallet().AddCoins(100, false);
+    Settle();
+    Replay();
+    Settle();
+    expected += 100;
+    EXPECT_FALSE(relay.nonsense);
+    EXPECT_EQ(OnServer(kCoins), expected);
+    EXPECT_EQ(driver->Coins(), expected);
+    EXPECT_FALSE(Prefs().HasKey(kAdditions));
+  }
 }
 
 TEST_F(Coins, AnUnreadableRecordGivesWayToANewOne) {

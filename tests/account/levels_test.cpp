@@ -25,12 +25,18 @@ class LevelDisplay : public AccountTest {
     driver->SetXp(before);
     XP_LevelUI::SetValuesInXpBeforePlaying();
     XP_LevelUI::ShowXpAnim();
-    Experience().XP_Point += gain;
+    Gain(gain);
     Node& lobby = AddGroup(scene, "lobby");
     AddLevelDisplay(lobby, lobby, At(-440, 300, 240, 24), [coinsFly] { return coinsFly; });
     driver->RunFrame();
   }
   std::string Shown() { return driver->TextOf("level") + " " + driver->TextOf("xp_counter"); }
+  // On the device and on the server, as a match's gain reaches both: the server's value is read again after a gift.
+  void Gain(int xp) {
+    Experience().XP_Point += xp;
+    driver->app.online.SetServerBalance(driver->app.device.identity.deviceId, backend::kExperience,
+                                        Experience().XP_Point);
+  }
 };
 
 TEST_F(LevelDisplay, AGainRunsFromTheSavePointOnceTheCoinsHaveFlown) {
@@ -129,7 +135,7 @@ TEST_F(LevelDisplay, AGiftOwedWhenTheLinkGoesOpensOnceTheBarIsAtRest) {
 TEST_F(LevelDisplay, AGainThatArrivesBeforeTheLevelIsPassedCountsInItsGift) {
   ComeBack(StartLoggedIn(), 15, 10);
   driver->Wait(1);
-  Experience().XP_Point += 40;
+  Gain(40);
   driver->Until(8, "collect_level_gift");
   EXPECT_EQ(driver->TextOf("level_gift"), "2200");
   driver->Tap("collect_level_gift");

@@ -1,5 +1,9 @@
+#include <list>
+
 #include "account/profile/player_profile.hpp"
 #include "account/xp/level_bar.hpp"
+#include "account/xp/level_up_panel.hpp"
+#include "base/files.hpp"
 #include "support/other_player.hpp"
 #include "support/synced_lobby.hpp"
 
@@ -162,6 +166,64 @@ TEST_F(AccountDialogs, ALevelsGiftIsOfferedByTheFirstLobbyOfTheNextStart) {
   driver->Wait(6);
   EXPECT_FALSE(driver->Shows("level_up_panel"));
   EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+}
+
+// The app is killed while a gift is collected, at each moment when what it keeps on the disk changes: the first is
+// before the change reaches the journal, each later one before its frame's preferences are written. Every next start
+// ends with the gift paid once, on the device and on the server.
+TEST_F(AccountDialogs, AKillWhileALevelsGiftIsPaidNeitherLosesNorDoublesIt) {
+  namespace fs = std::filesystem;
+  const fs::path data = home / "data";
+  const auto contents = [&data] {
+    std::string all;
+    for (const auto& file : fs::recursive_directory_iterator(data)) {
+      if (file.is_regular_file()) all += file.path().string() + ReadFile(file.path()).value_or("");
+    }
+    return all;
+  };
+  std::list<TempFolder> kills;
+  const auto keep = [&] { fs::copy(data, kills.emplace_back().Path(), fs::copy_options::recursive); };
+
+  const int before = driver->Coins();
+  LevelUp();
+  driver->Until(5, "collect_level_gift");
+  keep();
+  std::string last = contents();
+  const Subscription onEveryFrame = GetStage().frameEnded.Subscribe([&] {
+    if (std::string now = contents(); now != last) {
+      last = std::move(now);
+      keep();
+    }
+  });
+  Press("collect_level_gift");
+  driver->Wait(3);
+  ASSERT_EQ(OnServer(backend::kCoins), before + 2200);
+  ASSERT_GE(kills.size(), 3);
+  // The moment of the first change before the journal has it: nothing has gone out yet.
+  const TempFolder& first = *std::next(kills.begin());
+  const TempFolder& beforeTheJournal = *kills.emplace(std::next(kills.begin()));
+  fs::copy(first.Path(), beforeTheJournal.Path(), fs::copy_options::recursive);
+  for (const fs::path& file : {fs::path("unanswered_changes"), fs::path("server")}) {
+    fs::remove_all(beforeTheJournal / file);
+    if (fs::exists(kills.front() / file)) {
+      fs::copy(kills.front() / file, beforeTheJournal / file, fs::copy_options::recursive);
+    }
+  }
+
+  int kill = 0;
+  for (const TempFolder& left : kills) {
+    SCOPED_TRACE(kill++);
+    driver.reset();
+    fs::remove_all(data);
+    fs::copy(left.Path(), data, fs::copy_options::recursive);
+    Restart();
+    OpenLobby();
+    if (driver->WaitUntil(10, [this] { return driver->CanTap("collect_level_gift"); })) Press("collect_level_gift");
+    driver->Wait(3);
+    EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+    EXPECT_EQ(driver->Coins(), before + 2200);
+    EXPECT_FALSE(Prefs().HasKey(LevelUpPanel::kOwedKey));
+  }
 }
 
 TEST_F(AccountDialogs, SigningInFromTheLobbyShowsTheAccountWithItsBonusAndItsOwnLevel) {

@@ -10,7 +10,7 @@ namespace orlimar {
 
 void CoinSystemUtilities::AddCoinInServer(int coinAmount, bool isFromGamePlay) {
   const Action record = Guard([this, coinAmount] { OnAddCoinFailed(AmountSlot(coinAmount)); });
-  if (!IsLoggedInAndOnline(*this)) return record();
+  if (onRecord || !IsLoggedInAndOnline(*this)) return record();
   PlayfabVirtualCurrency::Instance()->AddVirtualCurrency(backend::kCoins, coinAmount, record);
   if (isFromGamePlay) PlayfabPlayerProfile::Instance()->UpdateStatistics(backend::kMonthlyWinnings, coinAmount);
 }
@@ -26,6 +26,13 @@ std::string CoinSystemUtilities::AmountSlot(int coin) const { return ToPieces(co
 void CoinSystemUtilities::CheckForSavedCoinData() {
   additions.Replay();
   deductions.Replay();
+}
+
+void CoinSystemUtilities::AddCoinsOnRecord(int coins) {
+  onRecord = true;
+  CoinSystem::Instance()->AddCoins(coins, false);
+  onRecord = false;
+  additions.Replay();
 }
 
 void CoinSystemUtilities::OnEnable() {

@@ -28,6 +28,11 @@ class CoinSystemUtilities : public Singleton<CoinSystemUtilities> {
   // Replays both records; each success reads the currencies again. It is safe to call at any time.
   void CheckForSavedCoinData();
 
+  // Adds coins to the wallet that must reach the server exactly once together with what the caller changes among the
+  // preferences in this frame: they join the record of additions, which is written in the same flush, and its replay
+  // starts at once. A direct change would be on disk before the preferences, and a kill in between would pay it twice.
+  void AddCoinsOnRecord(int coins);
+
  private:
   void OnEnable() override;
   void OnDisable() override { subscriptions.clear(); }
@@ -35,6 +40,7 @@ class CoinSystemUtilities : public Singleton<CoinSystemUtilities> {
   CoinRecord additions{*this, COIN_DATA_ADD_OFFLINE, CoinRecord::Kind::kAdditions};
   CoinRecord deductions{*this, COIN_DATA_DEDUCT_OFFLINE, CoinRecord::Kind::kDeductions};
   std::vector<Subscription> subscriptions;
+  bool onRecord = false;
 };
 
 using PlayfabCoinSystem = CoinSystemUtilities;

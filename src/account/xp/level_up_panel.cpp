@@ -1,6 +1,7 @@
 #include "account/xp/level_up_panel.hpp"
 
 #include "account/back_key.hpp"
+#include "account/coins/coin_bridge.hpp"
 #include "account/coins/coin_system.hpp"
 #include "account/crypto_engine.hpp"
 #include "account/enciphered_store.hpp"
@@ -76,11 +77,13 @@ void LevelUpPanel::ShowLevelUpAnim(int previous, int level) {
   StartRoutine(CountLevels(previous, level));
 }
 
-// Both changes reach the device's file together.
+// The gift leaves the levels owed and joins the coins owed to the server in one write, so that a kill at any moment
+// neither loses nor doubles it.
 void LevelUpPanel::Pay() {
   const auto wallet = CoinSystem::Instance();
   if (!wallet || owed <= 0) return;
   Use<Preferences>().DeleteKey(kOwedKey);
+  if (const auto bridge = CoinSystemUtilities::Instance()) return bridge->AddCoinsOnRecord(std::exchange(owed, 0));
   wallet->AddCoins(std::exchange(owed, 0), false);
 }
 

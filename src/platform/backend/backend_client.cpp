@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "base/crypto.hpp"
+#include "base/log.hpp"
 #include "protocol/session.hpp"
 
 namespace orlimar {
@@ -15,6 +16,9 @@ using namespace backend;
 
 // Callers try again at once, so this also paces them.
 constexpr double kUnreachableAfter = 1;
+// Between two sendings of a change whose answers make no sense, as between two attempts at a link.
+constexpr double kFirstSenselessPause = 0.5;
+constexpr double kLongestSenselessPause = 30;
 constexpr std::size_t kPushTokenBytes = 16;
 constexpr std::size_t kChangeIdBytes = 12;
 // A change id starts with the time of its making, in this many hexadecimal digits.
@@ -34,6 +38,13 @@ bool Holds(const std::vector<Request>& changes, const Request& change) {
 
 Error StaleError() { return {ErrorCode::kExpired, "The change is too old to be sent again."}; }
 
+// Whether the server's answer to a change says that it was applied, or that it was refused. The codes below
+// kInvalidParams are none that the server gives, and the link has made the app's own ones that it heard kUnreachable.
+bool Settles(const Answer& answer, bool (*fits)(const wire::Value&)) {
+  if (answer.error) return answer.error->code >= ErrorCode::kInvalidParams;
+  return !fits || fits(answer.result);
+}
+
 }  // namespace
 
 BackendClient::BackendClient(const Clock& clock, TaskQueue& mainLoop, Connector& connector, std::string address,
@@ -45,9 +56,10 @@ BackendClient::BackendClient(const Clock& clock, TaskQueue& mainLoop, Connector&
       pushToken(ToHex(SecretBytes(kPushTokenBytes))),
       timers(clock),
       journal(std::move(journalFile)),
-      link(timers, connector, JoinAddress(server, kBackendPath), {{kPushHeader, pushToken}}) {
+      link(timers, connector, JoinAddress(server, kBackendPath), {{kPushHeader, pushToken}}),
+      senselessPause(kFirstSenselessPause) {
   link.changed.Connect(*this, [this](ServerLink::State state) { LinkChanged(state); });
-  link.answered.Connect(*this, [this](const Answer& answer) { Answered(answer); });
+  link.answered.Connect(*this, [this](const Answer& answer) { Heard(answer); });
   link.pushed.Connect(*this, [this](const TextMap& data) { pushReceived.Raise(data); });
 }
 
@@ -74,7 +86,7 @@ LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, ses
 
 void BackendClient::Submit(Request request, const std::string& changeId, OnAnswer done) {
   const auto refuse = [&](Error error) {
-    if (done) mainLoop.Post(Guard(std::bind_front(done, Answer{.error = std::move(error)})));
+    if (done.done) mainLoop.Post(Guard(std::bind_front(done.done, Answer{.error = std::move(error)})));
   };
   if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
   if (!changeId.empty()) {
@@ -107,6 +119,7 @@ void BackendClient::LinkChanged(ServerLink::State state) {
     if (call.lost) continue;
     if (linkUp) {
       call.deadline.Reset();
+      call.resend.Reset();
       link.Send(call.request);
     } else {
       call.lost = wasUp && !call.request.changeId;
@@ -114,6 +127,31 @@ void BackendClient::LinkChanged(ServerLink::State state) {
     }
   }
   if (linkUp != wasUp) onlineChanged.Raise(linkUp);
+}
+
+// An answer that makes no sense leaves a change where it was: applied or not, which only a sensible answer can tell.
+void BackendClient::Heard(const Answer& answer) {
+  const auto call = pending.find(answer.id);
+  if (call == pending.end() || !call->second.request.changeId || Settles(answer, call->second.done.fits)) {
+    return Answered(answer);
+  }
+  LogWarning("The server's answer to a change makes no sense: it is sent again in {} s", senselessPause);
+  auto entry = pending.extract(call);
+  SendAgainLater(std::move(entry.mapped().request), std::move(entry.mapped().done));
+  senselessPause = std::min(senselessPause * 2, kLongestSenselessPause);
+}
+
+void BackendClient::SendAgainLater(Request request, OnAnswer done) {
+  const std::int64_t id = request.id = nextId++;
+  Pending& call = pending[id] = {.request = std::move(request), .done = std::move(done)};
+  call.resend = timers.After(senselessPause, [this, id] {
+    const auto waiting = pending.find(id);
+    if (waiting == pending.end()) return;
+    const Request& request = waiting->second.request;
+    if (request.changeId && IsStale(*request.changeId)) return Answered({.id = id, .error = StaleError()});
+    // Otherwise the link sends it when it is up again.
+    if (link.Current() == ServerLink::State::kUp) link.Send(request);
+  });
 }
 
 void BackendClient::Answered(const Answer& answer) {
@@ -131,15 +169,18 @@ void BackendClient::Answered(const Answer& answer) {
     if (request.changeId) parked.emplace(*request.changeId, std::exchange(done, {}));
     SessionRefused(request);
   } else if (request.changeId) {
+    senselessPause = kFirstSenselessPause;
     journal.Forget(*request.changeId);
   } else if (Failed(answer, ErrorCode::kInvalidSocialToken)) {
     socialTokenRejected.Raise(wire::FromValue<LinkSocialAccount>(request.body).value_or(LinkSocialAccount()).token);
   } else if (!answer.error && IsLogin(request)) {
     Adopt(wire::FromValue<Session>(answer.result).value_or(Session()));
   } else if (!answer.error && request.call == GetInventory::kType && HasUnansweredChange()) {
+    // Asked again at once, it would be asked without end while a change waits to be sent.
+    if (HasChangeToSendAgain()) return SendAgainLater(std::move(request), std::move(done));
     return Enqueue(std::move(request), std::move(done));
   }
-  if (done) done(answer);
+  if (done.done) done.done(answer);
 }
 
 void BackendClient::SessionRefused(const Request& request) {
@@ -163,7 +204,9 @@ void BackendClient::Adopt(Session next) {
     if (IsStale(*change.changeId)) {
       journal.Forget(*change.changeId);
       for (auto waiting = first; waiting != last; ++waiting) {
-        if (waiting->second) mainLoop.Post(Guard(std::bind_front(waiting->second, Answer{.error = StaleError()})));
+        if (waiting->second.done) {
+          mainLoop.Post(Guard(std::bind_front(waiting->second.done, Answer{.error = StaleError()})));
+        }
       }
       parked.erase(first, last);
       continue;
@@ -177,6 +220,11 @@ void BackendClient::Adopt(Session next) {
 
 bool BackendClient::HasUnansweredChange() const {
   return std::ranges::any_of(pending, [](const auto& call) { return call.second.request.changeId.has_value(); });
+}
+
+bool BackendClient::HasChangeToSendAgain() const {
+  return std::ranges::any_of(pending,
+                             [](const auto& call) { return call.second.request.changeId && call.second.resend; });
 }
 
 }  // namespace orlimar

@@ -26,6 +26,9 @@ namespace orlimar {
 // - That lasts backend::kChangeLifeSeconds from the id's making, after which the server may no longer know a repeat:
 //   a change still unanswered then is dropped, and fails with kExpired, as does a Replay of so old an id. It may have
 //   been applied: do not make it again.
+// - An answer that makes no sense (a code below kInvalidParams, the app's own among them, or a result of the wrong
+//   form) tells nothing: the change stays, its caller hears nothing yet, and it is sent again with its id a little
+//   later, as after a lost link.
 // - Any other error means that it was not applied and is not kept: nobody is logged in, or the server refused it.
 // - To replay a record of your own, take NewChangeId, store it together with what you are about to send, get that onto
 //   the disk, then Replay. Remove both when it is answered. If you find a stored id at the next start, Replay the same
@@ -72,34 +75,45 @@ class BackendClient : public Tracked {
   Signal<const std::string&> socialTokenRejected;
 
  private:
-  using OnAnswer = std::function<void(const backend::Answer&)>;
+  // The caller's callback, and whether a result has the form that it expects.
+  struct OnAnswer {
+    std::function<void(const backend::Answer&)> done;
+    bool (*fits)(const wire::Value& result) = nullptr;
+  };
 
   struct Pending {
     backend::Request request;
     OnAnswer done;
     // Runs while there is no link; changes have none.
     Subscription deadline;
+    // Set for a change whose answer made no sense, or an inventory that waits for one: it sends the call again.
+    Subscription resend;
     // A call that was sent on a link that ended cannot safely be sent again, unless it is a change.
     bool lost = false;
   };
 
   template <typename Result>
   static OnAnswer Typed(OnOutcome<Result> done) {
-    if (!done) return {};
-    return [done = std::move(done)](const backend::Answer& answer) { done(ToOutcome<Result>(answer)); };
+    constexpr auto fits = [](const wire::Value& result) { return wire::FromValue<Result>(result).has_value(); };
+    if (!done) return {.fits = fits};
+    return {[done = std::move(done)](const backend::Answer& answer) { done(ToOutcome<Result>(answer)); }, fits};
   }
 
   void Submit(backend::Request request, const std::string& changeId, OnAnswer done);
   void Enqueue(backend::Request request, OnAnswer done);
   void StartDeadline(Pending& call);
   void LinkChanged(ServerLink::State state);
+  void Heard(const backend::Answer& answer);
   void Answered(const backend::Answer& answer);
+  // After a pause that grows while the server's answers to changes go on making no sense.
+  void SendAgainLater(backend::Request request, OnAnswer done);
   void SessionRefused(const backend::Request& request);
   void Adopt(backend::Session next);
   bool IsStale(const std::string& changeId) const;
   // Answers the changes that have outlived their time with an error.
   void DropStaleChanges();
   bool HasUnansweredChange() const;
+  bool HasChangeToSendAgain() const;
 
   const Clock& clock;
   TaskQueue& mainLoop;
@@ -115,6 +129,7 @@ class BackendClient : public Tracked {
   // The callbacks of changes that wait for their player to log in again, by change id.
   std::multimap<std::string, OnAnswer> parked;
   std::int64_t nextId = 1;
+  double senselessPause;
   bool linkUp = false;
   bool networkOn = true;
 };

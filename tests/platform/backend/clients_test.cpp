@@ -157,7 +157,8 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   EXPECT_EQ(ReadFile(journal), "");
 }
 
-// Lets a login in and refuses everything else with a code that only the app may give, as a server that misspeaks.
+// Lets a login in, and answers the first two sendings of anything else with `nonsense`, as a server that misspeaks. It
+// applies nothing, and notes the change ids that it hears.
 struct MisspeakingBackend final : Service {
   Admission Opened(Peer&, const Handshake&) override { return Admission::kAdmitted; }
   void Received(Peer& peer, const LinkMessage& message) override {
@@ -165,44 +166,68 @@ struct MisspeakingBackend final : Service {
     Answer answer{.id = request.id};
     if (request.call == LoginWithCustomId::kType) {
       answer.result = wire::ToValue(Session{.playerId = "p", .ticket = "t"});
+    } else if (heard.emplace_back(request.changeId.value_or("")); heard.size() <= 2) {
+      answer = nonsense;
+      answer.id = request.id;
     } else {
-      answer.error = Error{ErrorCode::kExpired, "made up"};
+      answer.result = wire::ToValue(Balance{5});
     }
     peer.Send(LinkMessage::Text(wire::Print(wire::Tagged(answer))));
   }
   void Closed(Peer&) override {}
+
+  Answer nonsense;
+  std::vector<std::string> heard;
 };
 
-// Only the app gives up on a change: a server that says so is not believed, or a record would drop what it must send.
-TEST(BackendClientAndServer, AnExpiryFromTheServerMakesNoSense) {
-  ManualClock clock;
-  TaskQueue mainLoop;
-  EventLoop loop{clock};
-  Router router;
-  MisspeakingBackend backend;
-  router.Mount(kBackendPath, backend);
-  TempFolder home;
-  std::vector<int> codes;
-  {
-    Connector connector{mainLoop};
-    connector.UseBuiltIn(loop, router);
-    BackendClient client(clock, mainLoop, connector, kBuiltInAddress, home / "changes");
-    const auto settle = [&] {
-      for (int turn = 0; turn < 20; ++turn) {
-        loop.Step();
-        for (const auto& task : mainLoop.TakeAll()) task();
-        client.Update();
-      }
-    };
-    client.Call(LoginWithCustomId{"phone"});
-    settle();
-    client.Call(AddCurrency{kCoins, 1}, [&codes](const Outcome<Balance>& outcome) {
-      codes.push_back(outcome ? 0 : static_cast<int>(outcome.Error().code));
-    });
-    settle();
+// Only a sensible answer tells whether a change was applied. Any other keeps it, to be sent again with its id, and the
+// caller hears nothing of it: believed, a failure would make the change again under a new id.
+TEST(BackendClientAndServer, AChangeWhoseAnswerMakesNoSenseIsSentAgainWithItsId) {
+  const Answer nonsenses[] = {{.error = Error{ErrorCode::kExpired, "made up"}},
+                              {.error = Error{ErrorCode::kUnreachable, "made up"}},
+                              {.error = Error{static_cast<ErrorCode>(7), "made up"}},
+                              {.result = wire::ToValue(std::string("no balance"))}};
+  for (const Answer& nonsense : nonsenses) {
+    SCOPED_TRACE(wire::Encode(nonsense));
+    ManualClock clock;
+    TaskQueue mainLoop;
+    EventLoop loop{clock};
+    Router router;
+    MisspeakingBackend backend;
+    backend.nonsense = nonsense;
+    router.Mount(kBackendPath, backend);
+    TempFolder home;
+    std::vector<std::string> outcomes;
+    std::string journal;
+    {
+      Connector connector{mainLoop};
+      connector.UseBuiltIn(loop, router);
+      BackendClient client(clock, mainLoop, connector, kBuiltInAddress, home / "changes");
+      const auto run = [&](double seconds) {
+        for (double left = seconds; left > 0; left -= 0.1) {
+          loop.Step();
+          for (const auto& task : mainLoop.TakeAll()) task();
+          clock.Advance(0.1);
+          client.Update();
+        }
+      };
+      client.Call(LoginWithCustomId{"phone"});
+      run(0.5);
+      client.Call(AddCurrency{kCoins, 1}, [&outcomes](const Outcome<Balance>& outcome) {
+        outcomes.push_back(outcome ? std::to_string(outcome->balance) : "error");
+      });
+      run(0.5);
+      journal = ReadFile(home / "changes").value_or("");
+      run(5);
+    }
+    router.Clear();
+    EXPECT_TRUE(Contains(journal, "AddCurrency"));
+    ASSERT_EQ(backend.heard.size(), 3);
+    EXPECT_FALSE(backend.heard[0].empty());
+    EXPECT_THAT(backend.heard, testing::Each(backend.heard[0]));
+    EXPECT_THAT(outcomes, ElementsAre("5"));
+    EXPECT_EQ(ReadFile(home / "changes"), "");
   }
-  router.Clear();
-  EXPECT_THAT(codes, ElementsAre(static_cast<int>(ErrorCode::kUnreachable)));
 }
 
 TEST_F(BackendClientTest, ARefusedChangeIsAnErrorAndIsNotKept) {
