@@ -55,7 +55,8 @@ void SeatSocial::AddFriend() {
   befriended = true;
   if (statistics.playfabId.empty()) return;
   PlayfabPlayerProfile::Instance()->AddFriend(statistics.playfabId, [name = seat.nameText.Text()] {
-    ShowToast(Caption{"{} Added as friend", "{} এখন আপনার বন্ধু"}.With(name).Text());
+    // As a caption, the toast keeps the name as the seat shows it: an English text it would write in sentence case.
+    ShowToast(Caption{"{} added as friend", "{} এখন আপনার বন্ধু"}.With(name));
   });
   if (PlayfabConstants& session = *PlayfabConstants::Instance(); session.IsGuest()) session.AddedFriendAsAGuest();
 }
