@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "services/language/language.hpp"
 #include "services/scenes/scene_names.hpp"
 #include "support/drive_process.hpp"
+#include "support/online_table_fixture.hpp"
 #include "support/server_process.hpp"
 #include "support/synced_lobby.hpp"
 
@@ -46,6 +48,36 @@ TEST_F(AddedOneWay, APlayerWithoutFriendsIsSeenInTheLobbyAlsoAfterTheLinkComesBa
   rumi.emplace(*driver, "Rumi");
   EXPECT_EQ(SeenByRumi(), StatusType::LOBBY);
 }
+
+// The toast names the new friend as their seat does, in the letter case and the digits of the name as it was written.
+class NamedInTheToast : public OnlineTableTest, public testing::WithParamInterface<LanguageType> {};
+
+TEST_P(NamedInTheToast, AsTheSeatShowsThem) {
+  constexpr int kMitusPlace = 3;
+  Gather(GameType::HAZARI, 2, 1);
+  OpenTable();
+  TableMate& mitu = mates.front();
+  mitu.rooms.Send(calls::PlayerProfileSync{.seat = 0, .playerName = "mituK7", .profilePic = "7"});
+  mitu.rooms.Send(calls::PlayerInfoSync{.playfabId = mitu.account.PlayerId()});
+  mitu.StartTable();
+  Await(10, [&] { return driver->CanTap("play"); });
+  Language::Instance()->ChangeLanguage(static_cast<int>(GetParam()));
+
+  EXPECT_EQ(AtSeat(kMitusPlace, "seat_name").ShownText(), "mituK7");
+  driver->Tap(AtSeat(kMitusPlace, "profile_button"));
+  driver->Wait(0.6);
+  driver->Tap("add_friend");
+  const std::string words = GetParam() == LanguageType::BANGLA ? " এখন আপনার বন্ধু" : " added as friend";
+  std::string toast;
+  static_cast<void>(driver->WaitUntil(2, [&] {
+    if (driver->Shows("toast_text")) toast = driver->TextOf("toast_text");
+    return toast.ends_with(words);
+  }));
+  EXPECT_EQ(toast, "mituK7" + words);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherLanguage, NamedInTheToast,
+                         testing::Values(LanguageType::ENGLISH, LanguageType::BANGLA));
 
 std::vector<std::string> TextsOf(const Json& look, std::string_view name) {
   std::vector<std::string> texts;
