@@ -105,7 +105,8 @@ void PlayfabConstants::PlayerProfileResult(const backend::Profile& profile) {
 
 void PlayfabConstants::Update() {
   const auto presence = OnlineStatusManager::Instance();
-  if (presenceTimer <= 0 && !MyFriendList.empty() && presence && !presence->IsConnected()) {
+  // Once the player is known, also without friends of their own: those who have added them watch where they are.
+  if (presenceTimer <= 0 && !MyPlayfabID.empty() && presence && !presence->IsConnected()) {
     presence->Connect(MyPlayfabID, MyFriendList);
     presenceTimer = kPresenceInterval;
   }

@@ -24,7 +24,7 @@ enum : int { kLobby, kMatchmaking, kHazariOnline, kNineCardOnline, kHazariOfflin
 }
 
 // The player's session: who they are, who their friends are, and which kind of online match comes next. It also keeps
-// the presence connection alive while friends are known.
+// the presence connection alive once the player has logged in.
 class PlayfabConstants : public Singleton<PlayfabConstants> {
  public:
   static constexpr const char* FacebookTokenKey = "FB_TOKEN";

@@ -6,14 +6,11 @@ namespace {
 
 bool PresenceIsUp() { return OnlineStatusManager::Instance()->IsConnected(); }
 
-TEST_F(AccountTest, PresenceIsKeptUpWhileFriendsAreKnownAndOnlyThen) {
+// Also without friends: whoever has added the player watches where they are.
+TEST_F(AccountTest, PresenceIsKeptUpOnceThePlayerHasLoggedIn) {
   StartLoggedIn();
-  driver->Wait(6);
-  EXPECT_FALSE(PresenceIsUp());
-
-  // The countdown has long run out, so the first frame that knows a friend connects.
-  Session().MyFriendList = {Other().PlayerId()};
-  EXPECT_TRUE(driver->WaitUntil(0.2, PresenceIsUp));
+  EXPECT_TRUE(Session().MyFriendList.empty());
+  EXPECT_TRUE(driver->WaitUntil(6, PresenceIsUp));
 
   SetOnline(false);
   EXPECT_FALSE(PresenceIsUp());

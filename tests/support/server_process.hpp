@@ -5,11 +5,12 @@
 
 namespace orlimar {
 
-// An orlimar-server that listens on a free port of the loopback.
+// An orlimar-server that listens on a free port of the loopback, or on `listen`.
 class ServerProcess : public ChildProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {})
-      : ChildProcess(Command(dataFolder, options)) {
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {},
+                         const std::string& listen = "127.0.0.1:0")
+      : ChildProcess(Command(dataFolder, options, listen)) {
     Eventually([this] { return Output().ends_with('\n') || ExitCode(); });
     if (ExitCode()) throw std::runtime_error("the server did not start: " + Errors());
     address = Split(Trim(Output()), ' ').back();
@@ -18,8 +19,9 @@ class ServerProcess : public ChildProcess {
   std::string address;
 
  private:
-  static std::vector<std::string> Command(const std::string& dataFolder, const std::vector<std::string>& options) {
-    std::vector<std::string> command = {ProgramPath("orlimar-server"), "--listen", "127.0.0.1:0", "--data", dataFolder};
+  static std::vector<std::string> Command(const std::string& dataFolder, const std::vector<std::string>& options,
+                                          const std::string& listen) {
+    std::vector<std::string> command = {ProgramPath("orlimar-server"), "--listen", listen, "--data", dataFolder};
     command.insert(command.end(), options.begin(), options.end());
     return command;
   }

@@ -41,8 +41,6 @@ void OnlineStatusManager::Connect(const std::string& userID, std::vector<std::st
 }
 
 void OnlineStatusManager::WatchFriends(const std::string& userID, std::vector<std::string> friendsID) {
-  // Without friends, nobody would hear of the player, nor the player of anybody.
-  if (friendsID.empty() && !IsConnected()) return;
   if (!IsConnected() || userID != UserId) return Connect(userID, std::move(friendsID));
   m_FriendsId = std::move(friendsID);
   std::erase_if(friends,

@@ -13,7 +13,8 @@ class OnlineStatusManager : public Singleton<OnlineStatusManager> {
 
   // Replaces the socket. Every friend is OFFLINE until the server says otherwise.
   void Connect(const std::string& userID, std::vector<std::string> friendsID);
-  // The same, but a socket that is open for this player stays, and without friends none is opened.
+  // The same, but a socket that is open for this player stays. It is opened without friends too: whoever has added the
+  // player as a friend watches them, though the player has not added them back.
   void WatchFriends(const std::string& userID, std::vector<std::string> friendsID);
   bool IsConnected() const;
 

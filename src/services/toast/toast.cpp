@@ -37,9 +37,13 @@ ToastNotification::ToastNotification(Node& node)
 }
 
 void ToastNotification::Show(const std::string& text, bool autoHide, float duration) {
+  if (!text.empty()) ShowAsWritten(SentenceCase(text), autoHide, duration);
+}
+
+void ToastNotification::ShowAsWritten(const std::string& text, bool autoHide, float duration) {
   if (text.empty()) return;
   StopFollowingLanguage(m_Text);
-  m_Text.SetText(SentenceCase(text));
+  m_Text.SetText(text);
   Present(autoHide, duration);
 }
 
@@ -99,6 +103,10 @@ void ShowToast(const std::string& text, const std::string& key) {
 
 void ShowToast(Caption caption, float duration) {
   if (const auto toast = ToastNotification::Instance()) toast->Show(std::move(caption), true, duration);
+}
+
+void ShowToastAsWritten(const std::string& text) {
+  if (const auto toast = ToastNotification::Instance()) toast->ShowAsWritten(text, true, -1);
 }
 
 }  // namespace orlimar

@@ -55,7 +55,8 @@ void SeatSocial::AddFriend() {
   befriended = true;
   if (statistics.playfabId.empty()) return;
   PlayfabPlayerProfile::Instance()->AddFriend(statistics.playfabId, [name = seat.nameText.Text()] {
-    ShowToast(Caption{"{} Added as friend", "{} এখন আপনার বন্ধু"}.With(name).Text());
+    // As the seat shows the name: in its own letter case, and with its digits as they are in Bangla too.
+    ShowToastAsWritten(Caption{"{} added as friend", "{} এখন আপনার বন্ধু"}.With(name).Text());
   });
   if (PlayfabConstants& session = *PlayfabConstants::Instance(); session.IsGuest()) session.AddedFriendAsAGuest();
 }
