@@ -157,8 +157,8 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   EXPECT_EQ(ReadFile(journal), "");
 }
 
-// Lets a login in, and answers the first two sendings of anything else with `nonsense`, as a server that misspeaks. It
-// applies nothing, and notes the change ids that it hears.
+// Lets a login in and reads an inventory, and answers the first two sendings of anything else with `nonsense`, as a
+// server that misspeaks. It applies nothing, and notes the change ids that it hears and how often it is read.
 struct MisspeakingBackend final : Service {
   Admission Opened(Peer&, const Handshake&) override { return Admission::kAdmitted; }
   void Received(Peer& peer, const LinkMessage& message) override {
@@ -166,6 +166,9 @@ struct MisspeakingBackend final : Service {
     Answer answer{.id = request.id};
     if (request.call == LoginWithCustomId::kType) {
       answer.result = wire::ToValue(Session{.playerId = "p", .ticket = "t"});
+    } else if (request.call == GetInventory::kType) {
+      ++readings;
+      answer.result = wire::ToValue(Inventory{.currencies = {{kCoins, 5}}});
     } else if (heard.emplace_back(request.changeId.value_or("")); heard.size() <= 2) {
       answer = nonsense;
       answer.id = request.id;
@@ -178,10 +181,12 @@ struct MisspeakingBackend final : Service {
 
   Answer nonsense;
   std::vector<std::string> heard;
+  int readings = 0;
 };
 
 // Only a sensible answer tells whether a change was applied. Any other keeps it, to be sent again with its id, and the
-// caller hears nothing of it: believed, a failure would make the change again under a new id.
+// caller hears nothing of it: believed, a failure would make the change again under a new id. An inventory asked
+// meanwhile waits for the change, and is not read again and again while it does.
 TEST(BackendClientAndServer, AChangeWhoseAnswerMakesNoSenseIsSentAgainWithItsId) {
   const Answer nonsenses[] = {{.error = Error{ErrorCode::kExpired, "made up"}},
                               {.error = Error{ErrorCode::kUnreachable, "made up"}},
@@ -216,6 +221,9 @@ TEST(BackendClientAndServer, AChangeWhoseAnswerMakesNoSenseIsSentAgainWithItsId)
       client.Call(AddCurrency{kCoins, 1}, [&outcomes](const Outcome<Balance>& outcome) {
         outcomes.push_back(outcome ? std::to_string(outcome->balance) : "error");
       });
+      client.Call(GetInventory{}, [&outcomes](const Outcome<Inventory>& outcome) {
+        outcomes.push_back(outcome ? "read" : "read error");
+      });
       run(0.5);
       journal = ReadFile(home / "changes").value_or("");
       run(5);
@@ -225,7 +233,8 @@ TEST(BackendClientAndServer, AChangeWhoseAnswerMakesNoSenseIsSentAgainWithItsId)
     ASSERT_EQ(backend.heard.size(), 3);
     EXPECT_FALSE(backend.heard[0].empty());
     EXPECT_THAT(backend.heard, testing::Each(backend.heard[0]));
-    EXPECT_THAT(outcomes, ElementsAre("5"));
+    EXPECT_THAT(outcomes, ElementsAre("5", "read"));
+    EXPECT_LE(backend.readings, 4);
     EXPECT_EQ(ReadFile(home / "changes"), "");
   }
 }
