@@ -1,5 +1,7 @@
 #include "kit/seats/seat_view.hpp"
 
+#include "services/language/language.hpp"
+
 namespace orlimar {
 namespace {
 
@@ -37,21 +39,28 @@ Badge::Badge(Node& parent, std::string name, float growth)
 void Badge::Show(Caption text, const PlateStyle& look) {
   if (IsActive() && text.Text() == label.Text() && look == Style()) return;
   SetCaption(label, std::move(text));
+  // Heard after the label has taken the new language's words, since it joined after the label began to follow it.
+  if (!followsLanguage) Language::Instance()->changed.Connect(*this, [this] { Fit(); });
+  followsLanguage = true;
   Show(look);
 }
 
 void Badge::Show(const PlateStyle& look) {
   SetStyle(look);
   label.SetColor(look == theme::kGoldPill ? theme::kInkOnGold : kWhite);
+  Fit();
+  SetActive(true);
+  pop.Kill();
+  SetScale(0.5f);
+  pop = ScaleTo(*this, 1, kPopSeconds).Ease(ease::OutBack);
+}
+
+void Badge::Fit() {
   const float textWidth = std::min(label.NaturalSize().x + 2, kWidestBadgeText);
   label.SetSize({textWidth, kBadgeHeight});
   const Vec2 size{textWidth + 2 * kBadgePadding, kBadgeHeight};
   SetPosition(Position() + Vec2(growth * (size.x - Size().x) / 2, 0));
   SetSize(size);
-  SetActive(true);
-  pop.Kill();
-  SetScale(0.5f);
-  pop = ScaleTo(*this, 1, kPopSeconds).Ease(ease::OutBack);
 }
 
 SeatView::SeatView(Node& parent, std::string name, BadgeSide side)

@@ -13,7 +13,7 @@ class Badge : public Plate {
   // It grows to the right of its place for 1, to the left for -1 and both ways for 0.
   Badge(Node& parent, std::string name, float growth = 0);
 
-  // Pops in, unless it says that already. The caption's text follows the language.
+  // Pops in, unless it says that already. The caption's text follows the language, and the pill its width.
   void Show(Caption text, const PlateStyle& look);
   void Show(const PlateStyle& look);
   void Hide() { SetActive(false); }
@@ -21,7 +21,11 @@ class Badge : public Plate {
   Label& label;
 
  private:
+  // To the label's words, on its own side.
+  void Fit();
+
   float growth;
+  bool followsLanguage = false;
   Tween pop;
 };
 

@@ -1,5 +1,6 @@
 #include "games/leads/hand/seat_widgets.hpp"
 
+#include "services/language/language.hpp"
 #include "support/app_fixture.hpp"
 
 namespace orlimar::leads {
@@ -20,6 +21,23 @@ TEST_F(SeatWidgetsTest, TheBadgePopsOnlyWhenItsWordsChangeAndSpeaksThePlayersLan
   widgets.ShowSorting();
   EXPECT_EQ(badge.label.Text(), "সাজাচ্ছে");
   EXPECT_LT(badge.Scale().x, 1);
+}
+
+// The language chosen at the table reaches the badges there: each grows or shrinks to its words, none is cut short.
+TEST_F(SeatWidgetsTest, TheBadgeFitsItsWordsInTheLanguageChosenWhileItShows) {
+  Node& root = StartScratch();
+  SeatWidgets& shown = AddSeatWidgets(AddSeat(root, "shown", {0, 0}));
+  SeatWidgets& fresh = AddSeatWidgets(AddSeat(root, "fresh", {0, 200}));
+  shown.ShowSorting();
+  driver->Wait(1);
+  Language::Instance()->ChangeLanguage(1);
+  fresh.ShowSorting();
+  driver->Wait(1);
+  const Badge& badge = shown.seat.badge;
+  EXPECT_EQ(badge.label.Text(), "সাজাচ্ছে");
+  EXPECT_EQ(badge.Size(), fresh.seat.badge.Size());
+  EXPECT_EQ(badge.label.Size(), fresh.seat.badge.label.Size());
+  EXPECT_EQ(badge.Scale(), Vec2(1));
 }
 
 // The timer's ring is drawn over the buttons that flank the portrait. On either side of it, the mute mark lies outside.
