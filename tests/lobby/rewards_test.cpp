@@ -198,6 +198,20 @@ TEST_F(RewardsTest, FreeCoinsFallWithEachWatchedAdvertAndStartAgainNextDay) {
   EXPECT_EQ(driver->TextOf("free_coin_amount"), "1500 coins to collect");
 }
 
+// A lobby left open while the app spends the night in the background offers the new day's amount, which it pays.
+TEST_F(RewardsTest, FreeCoinsShowTheNewDaysAmountWhenTheAppComesBack) {
+  OpenLobby();
+  Press("free_coins");
+  driver->Wait(9);
+  EXPECT_EQ(driver->TextOf("free_coin_amount"), "1000 coins to collect");
+  driver->Pause(kDay);
+  EXPECT_EQ(driver->TextOf("free_coin_amount"), "1500 coins to collect");
+  const int before = driver->Coins();
+  Press("free_coins");
+  driver->Wait(9);
+  EXPECT_EQ(driver->Coins(), before + 1500);
+}
+
 TEST_F(RewardsTest, TheSimpleWheelPaysWhatItShowsAndSharesTheWait) {
   OpenLobby();
   SpinWheel& wheel = Lobby().node.AddComponent<SpinWheel>(Lobby().rewardPanel);

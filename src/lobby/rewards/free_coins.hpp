@@ -18,6 +18,10 @@ class FreeCoins : public Component {
 
  private:
   void Start() override { ShowAmount(); }
+  // A day may have begun while the app was away.
+  void OnPause(bool paused) override {
+    if (!paused) ShowAmount();
+  }
   void ShowAmount();
   // The same amount, for an advert that starts now: it marks the day as begun.
   int FreeCoinAmount();

@@ -278,6 +278,27 @@ TEST_F(TeenPattiTurns, TheRefillAnswersOnlyOnceItsPanelHasArrived) {
   EXPECT_EQ(Seat(kPerson).playerChips, 50000);
 }
 
+// Tapped where it is on the controls' way up, the chaal stakes nothing; once they stand, it does.
+TEST_F(TeenPattiTurns, TheControlsAnswerOnlyOnceTheyHaveArrived) {
+  SitDown();
+  Controls().SetCurrentChaal(50);
+  Ui().ExposeBid(kPerson, [this] { ++turnsEnded; });
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize);
+  ASSERT_TRUE(driver->WaitUntil(1, [&] {
+    const Node* chaal = driver->Find("chaal");
+    return chaal && canvas.Contains(chaal->CanvasPosition());
+  }));
+  const int stack = Seat(kPerson).playerChips;
+  const Vec2 onTheWay = driver->Get("chaal").CanvasPosition();
+  driver->Tap(onTheWay);
+  EXPECT_NE(driver->Get("chaal").CanvasPosition(), onTheWay);
+  EXPECT_EQ(turnsEnded, 0);
+  EXPECT_EQ(Seat(kPerson).playerChips, stack);
+  driver->Wait(1);
+  driver->Tap("chaal");
+  EXPECT_EQ(turnsEnded, 1);
+}
+
 TEST_F(TeenPattiTurns, WithoutTheCoinsForARefillThePersonGoesHome) {
   SitDown(40000);
   Seat(0).playerChips = 0;

@@ -140,8 +140,13 @@ PersonTurn::Action PersonTurn::Close() {
 
 void PersonTurn::FadeInBidHolder() {
   slide.Kill();
-  slide = MoveAnchoredTo(view.bidHolder, kControlsShown, kSlideInSeconds);
-  view.bidHolder.SetBlocksTouches(true);
+  // The buttons answer once the controls stand where they are seen, not on their way up.
+  Node& holder = view.bidHolder;
+  holder.SetChildrenTakeTouches(holder.AnchoredPosition() == kControlsShown);
+  slide = MoveAnchoredTo(holder, kControlsShown, kSlideInSeconds).OnComplete([&holder] {
+    holder.SetChildrenTakeTouches(true);
+  });
+  holder.SetBlocksTouches(true);
 }
 
 void PersonTurn::FadeOutBidHolder() {
