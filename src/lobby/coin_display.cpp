@@ -3,6 +3,7 @@
 #include "account/coins/coin_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "platform/telemetry/telemetry.hpp"
+#include "services/adverts/ad_manager.hpp"
 #include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 #include "services/settings/global_settings.hpp"
@@ -57,6 +58,22 @@ void CoinDisplay::CoinFlyByAnimation(Flight flight) {
     if (flight.onLanded) flight.onLanded();
     return;
   }
+  // Owed from now, so that the display holds and the lobby's end pays it, however long an advert keeps it waiting.
+  const auto debt = owed.insert(owed.end(), flight.addsCoins ? flight.amount : 0);
+  const auto adverts = AdManager::Instance();
+  if (adverts && adverts->CoversScreen()) {
+    StartRoutine(FlyOnceSeen(std::move(flight), debt));
+  } else {
+    Fly(std::move(flight), debt);
+  }
+}
+
+Routine CoinDisplay::FlyOnceSeen(Flight flight, std::list<int>::iterator debt) {
+  co_await UntilNoAdvertCovers();
+  Fly(std::move(flight), debt);
+}
+
+void CoinDisplay::Fly(Flight flight, std::list<int>::iterator debt) {
   coinParticleCount = std::min(coinParticleCount, flight.amount);
   if (!flight.fromWheel) {
     burst.SetSortingOrder(flight.fromPanel ? layer::kFlight : layer::kLifted);
@@ -66,7 +83,6 @@ void CoinDisplay::CoinFlyByAnimation(Flight flight) {
   // Above the panel that the coins come from.
   if (flight.fromPanel) pill.SetSortingOrder(layer::kDialog + 1);
 
-  const auto debt = owed.insert(owed.end(), flight.addsCoins ? flight.amount : 0);
   const auto settle = [this, debt, onLanded = std::move(flight.onLanded)] {
     const int coins = *debt;
     owed.erase(debt);

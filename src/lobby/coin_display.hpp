@@ -34,7 +34,8 @@ class CoinDisplay : public Component {
   void ShowFakeCoinText() { pill.text.SetScale(0); }
   void ShowRealCoinText() { pill.text.SetScale(1); }
 
-  // The coins reach the wallet, once, when the last of them lands or when the lobby goes.
+  // The coins reach the wallet, once, when the last of them lands or when the lobby goes. Under a full-screen advert
+  // they take off once it has closed, and the display holds what it shows until then.
   void CoinFlyByAnimation(Flight flight);
 
  private:
@@ -42,6 +43,8 @@ class CoinDisplay : public Component {
   void Update() override;
   void OnDestroy() override;
   void OnLanding();
+  Routine FlyOnceSeen(Flight flight, std::list<int>::iterator debt);
+  void Fly(Flight flight, std::list<int>::iterator debt);
 
   CoinPill& pill;
   Particles& burst;

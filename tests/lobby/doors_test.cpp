@@ -1,5 +1,6 @@
 #include "base/text.hpp"
 #include "lobby/lobby_fixture.hpp"
+#include "services/adverts/ad_manager.hpp"
 #include "services/profiles/environment_profiles.hpp"
 
 namespace orlimar {
@@ -138,6 +139,18 @@ TEST_F(DoorsTest, WinningsAreCountedUpOnceAndNotPaidAgain) {
 }
 
 // Sampled frame by frame, as the lobby opens after a won match: the balance never seems to fall.
+// The numbers that the balance shows, each once, over that many frames.
+std::vector<int> BalancesShown(Driver& driver, int frames, std::vector<int> shown = {}) {
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.RunFrame();
+    const Node* coins = driver.Find("coins_amount");
+    if (coins && (shown.empty() || coins->ShownText() != std::to_string(shown.back()))) {
+      shown.push_back(ParseInt(coins->ShownText().value_or("")).value_or(-1));
+    }
+  }
+  return shown;
+}
+
 TEST_F(DoorsTest, WinningsCountUpFromTheBalanceBeforeTheMatchToTheBalanceAfter) {
   Leave();
   driver->SetCoins(1600);
@@ -145,20 +158,32 @@ TEST_F(DoorsTest, WinningsCountUpFromTheBalanceBeforeTheMatchToTheBalanceAfter) 
   Prefs().SetInt("PlayerInitialBalance", 1000);
   Prefs().SetString("LastPlayedGame", "Hazari");
   driver->Open(scene::kLobby);
-  std::vector<int> shown;
-  for (int frame = 0; frame < 300; ++frame) {
-    driver->RunFrame();
-    const Node* coins = driver->Find("coins_amount");
-    if (coins && (shown.empty() || coins->ShownText() != std::to_string(shown.back()))) {
-      shown.push_back(ParseInt(coins->ShownText().value_or("")).value_or(-1));
-    }
-  }
+  const std::vector<int> shown = BalancesShown(*driver, 300);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 1000) << testing::PrintToString(shown);
   EXPECT_EQ(shown.back(), 1600);
   EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
   EXPECT_GE(std::ranges::min(shown), 1000);
   EXPECT_LE(std::ranges::max(shown), 1600);
+}
+
+// A table left after a match often hands the lobby over under an advert: the coins fly once the player can see them.
+TEST_F(DoorsTest, WinningsCountUpOnceTheAdvertOverTheLobbyHasClosed) {
+  Leave();
+  driver->SetCoins(1600);
+  Prefs().SetInt("ShowXpAnim", 1);
+  Prefs().SetInt("PlayerInitialBalance", 1000);
+  Prefs().SetString("LastPlayedGame", "Hazari");
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(AdManager::Instance()->CoversScreen());
+  driver->Open(scene::kLobby);
+  std::vector<int> shown = BalancesShown(*driver, 500);
+  EXPECT_EQ(shown, std::vector<int>{1000});
+  driver->Tap("close_advert");
+  shown = BalancesShown(*driver, 300, shown);
+  EXPECT_GT(shown.size(), 3u) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.back(), 1600);
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
 }
 
 }  // namespace
