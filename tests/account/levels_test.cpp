@@ -2,6 +2,7 @@
 #include "account/xp/level_bar.hpp"
 #include "engine/survey.hpp"
 #include "engine/ui/widgets.hpp"
+#include "services/adverts/ad_manager.hpp"
 
 namespace orlimar {
 namespace {
@@ -50,6 +51,21 @@ TEST_F(LevelDisplay, AGainRunsFromTheSavePointOnceTheCoinsHaveFlown) {
   EXPECT_EQ(Shown(), "Level 2 15/40");
   EXPECT_EQ(Prefs().GetInt(XP_LevelUI::key), 0);
   EXPECT_FALSE(driver->Shows("level_up_panel"));
+}
+
+// Coming back under an advert, the gain waits for it as the coins do, and runs as it would have once it has closed.
+TEST_F(LevelDisplay, AGainUnderAnAdvertRunsOnceItHasClosed) {
+  Node& scene = StartLoggedIn();
+  AdManager::Instance()->ShowInterstitialAdForced();
+  ASSERT_TRUE(AdManager::Instance()->CoversScreen());
+  ComeBack(scene, 25, 10, true);
+  driver->Wait(20);
+  EXPECT_EQ(Shown(), "Level 2 5/40");
+  driver->Tap("close_advert");
+  driver->Wait(2.4);
+  EXPECT_EQ(Shown(), "Level 2 5/40");
+  driver->Wait(4);
+  EXPECT_EQ(Shown(), "Level 2 15/40");
 }
 
 // Offline, a level passed offers its gift once the bar is at rest.

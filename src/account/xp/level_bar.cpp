@@ -7,6 +7,7 @@
 #include "account/xp/level_up_panel.hpp"
 #include "account/xp/xp_system.hpp"
 #include "platform/device/preferences.hpp"
+#include "services/adverts/ad_manager.hpp"
 #include "services/effects/coin_flight.hpp"
 #include "services/language/caption.hpp"
 
@@ -55,13 +56,21 @@ void XP_LevelUI::Start() {
     display.OweGiftsOfGain();
     SetValuesInXpBeforePlaying();
     const bool coinsAreFlying = showWinnings && showWinnings();
-    After(coinsAreFlying ? kBeforeAnimationWithCoins : kBeforeAnimation, [this] { XpFlyByAnimation(); });
+    StartRoutine(
+        OnceSeen(coinsAreFlying ? kBeforeAnimationWithCoins : kBeforeAnimation, [this] { XpFlyByAnimation(); }));
     Stored().SetInt(key, 0);
   } else {
     UI_Update();
-    After(kBeforeAnimation, [this] { display.levelUpPanel.ShowOwedGift(); });
+    StartRoutine(OnceSeen(kBeforeAnimation, [this] { display.levelUpPanel.ShowOwedGift(); }));
   }
   XpSavedForFirstTime();
+}
+
+// The coins that fly to the balance wait for a full-screen advert to close, and so the stars wait, to come after them.
+Routine XP_LevelUI::OnceSeen(double seconds, std::function<void()> then) {
+  co_await UntilNoAdvertCovers();
+  co_await Seconds(seconds);
+  then();
 }
 
 void XP_LevelUI::OnEnable() {

@@ -37,6 +37,8 @@ class XP_LevelUI : public Singleton<XP_LevelUI> {
   void OnDisable() override { redrawRequests.Reset(); }
   void XpSavedForFirstTime();
   void XpFlyByAnimation();
+  // That long after no full-screen advert covers the lobby.
+  Routine OnceSeen(double seconds, std::function<void()> then);
 
   TestXp& display;
   Node& xpHolder;
