@@ -138,7 +138,6 @@ TEST_F(DoorsTest, WinningsAreCountedUpOnceAndNotPaidAgain) {
   EXPECT_FALSE(Lobby().XpShouldWait);
 }
 
-// Sampled frame by frame, as the lobby opens after a won match: the balance never seems to fall.
 // The numbers that the balance shows, each once, over that many frames.
 std::vector<int> BalancesShown(Driver& driver, int frames, std::vector<int> shown = {}) {
   for (int frame = 0; frame < frames; ++frame) {
@@ -151,6 +150,7 @@ std::vector<int> BalancesShown(Driver& driver, int frames, std::vector<int> show
   return shown;
 }
 
+// Sampled frame by frame, as the lobby opens after a won match: the balance never seems to fall.
 TEST_F(DoorsTest, WinningsCountUpFromTheBalanceBeforeTheMatchToTheBalanceAfter) {
   Leave();
   driver->SetCoins(1600);

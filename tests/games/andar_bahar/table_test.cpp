@@ -57,6 +57,21 @@ TEST_F(AndarBaharTable, PressesOnTheLeavingPanelAreIgnored) {
   EXPECT_EQ(driver->TextOf("coins"), "4500");
 }
 
+// Tapped where it is on the bar's way up, a bet stakes nothing; once the bar stands, it does.
+TEST_F(AndarBaharTable, TheBetsAnswerOnlyOnceTheBarHasArrived) {
+  Enter(5000);
+  ASSERT_TRUE(driver->WaitUntil(kLongestRound, [this] { return IsBetting(); }));
+  const Rect canvas = Rect::Around({0, 0}, kCanvasSize);
+  ASSERT_TRUE(driver->WaitUntil(1, [this, &canvas] { return canvas.Contains(Part("bet_andar").CanvasPosition()); }));
+  const Vec2 onTheWay = Part("bet_andar").CanvasPosition();
+  driver->Tap(onTheWay);
+  EXPECT_NE(Part("bet_andar").CanvasPosition(), onTheWay);
+  EXPECT_EQ(driver->Coins(), 5000);
+  driver->Wait(0.6);
+  driver->Tap("bet_andar");
+  EXPECT_EQ(driver->Coins(), 4500);
+}
+
 TEST_F(AndarBaharTable, AComputerBettorThatRaisesOnAndarShowsItsWholeStake) {
   Enter(500);
   const auto& chip = dynamic_cast<CoinPill&>(Part("stake_1_andar"));

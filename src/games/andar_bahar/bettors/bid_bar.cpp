@@ -33,8 +33,17 @@ void BidBar::SetLive(bool live) {
 }
 
 void BidBar::SlideTo(float height) {
-  Tween::KillAll(view.bidBarPanel);
-  MoveAnchoredTo(view.bidBarPanel, {0, height}, kSlideSeconds);
+  Node& bar = view.bidBarPanel;
+  Tween::KillAll(bar);
+  // The buttons answer once the bar stands where it is seen, not on its way up.
+  const Vec2 place{0, height};
+  if (height != kBidBarShown || bar.AnchoredPosition() == place) {
+    bar.SetChildrenTakeTouches(true);
+    MoveAnchoredTo(bar, place, kSlideSeconds);
+    return;
+  }
+  bar.SetChildrenTakeTouches(false);
+  MoveAnchoredTo(bar, place, kSlideSeconds).OnComplete([&bar] { bar.SetChildrenTakeTouches(true); });
 }
 
 }  // namespace orlimar::andar_bahar
