@@ -35,15 +35,12 @@ void BidBar::SetLive(bool live) {
 void BidBar::SlideTo(float height) {
   Node& bar = view.bidBarPanel;
   Tween::KillAll(bar);
-  // The buttons answer once the bar stands where it is seen, not on its way up.
-  const Vec2 place{0, height};
-  if (height != kBidBarShown || bar.AnchoredPosition() == place) {
+  if (height == kBidBarShown) {
+    SlideInTo(bar, {0, height}, kSlideSeconds);
+  } else {
     bar.SetChildrenTakeTouches(true);
-    MoveAnchoredTo(bar, place, kSlideSeconds);
-    return;
+    MoveAnchoredTo(bar, {0, height}, kSlideSeconds);
   }
-  bar.SetChildrenTakeTouches(false);
-  MoveAnchoredTo(bar, place, kSlideSeconds).OnComplete([&bar] { bar.SetChildrenTakeTouches(true); });
 }
 
 }  // namespace orlimar::andar_bahar

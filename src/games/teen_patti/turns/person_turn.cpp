@@ -140,13 +140,8 @@ PersonTurn::Action PersonTurn::Close() {
 
 void PersonTurn::FadeInBidHolder() {
   slide.Kill();
-  // The buttons answer once the controls stand where they are seen, not on their way up.
-  Node& holder = view.bidHolder;
-  holder.SetChildrenTakeTouches(holder.AnchoredPosition() == kControlsShown);
-  slide = MoveAnchoredTo(holder, kControlsShown, kSlideInSeconds).OnComplete([&holder] {
-    holder.SetChildrenTakeTouches(true);
-  });
-  holder.SetBlocksTouches(true);
+  slide = SlideInTo(view.bidHolder, kControlsShown, kSlideInSeconds);
+  view.bidHolder.SetBlocksTouches(true);
 }
 
 void PersonTurn::FadeOutBidHolder() {
