@@ -87,8 +87,8 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
       // The big blind goes on to seat 1, past the seats that sit out, and the button to seat 3.
       {{0, 1, 3}, {CALL, CALL, CHECK}, {3, 0, 1}, {0, 1, 3}},
   };
-  for (const auto& hand : hands) {
-    SCOPED_TRACE(betting.Dealer() + 1);
+  for (int number = 1; const auto& hand : hands) {
+    SCOPED_TRACE(number++);
     betting.StartHand();
     EXPECT_THAT(betting.DealCardsIndex(), testing::ElementsAreArray(hand.dealtIn));
     EXPECT_THAT(betting.CurrentHandPlayers(), testing::UnorderedElementsAre(0, 1, 3));
@@ -113,8 +113,8 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
 // never leaves an empty pot; and the fold ends the hand.
 TEST(PokerBetting, TheBlindsPassOverSeatsThatSitOut) {
   Betting headsUp = TableWith({900, 0, 0, 900, 0});
-  for (const auto& [small, big] : {std::pair{3, 0}, {0, 3}, {3, 0}, {0, 3}, {3, 0}}) {
-    SCOPED_TRACE(headsUp.Dealer() + 1);
+  for (int number = 1; const auto& [small, big] : {std::pair{3, 0}, {0, 3}, {3, 0}, {0, 3}, {3, 0}}) {
+    SCOPED_TRACE(number++);
     EXPECT_THAT(headsUp.StartHand(),
                 ElementsAre(testing::FieldsAre(small, 50, false), testing::FieldsAre(big, 100, false)));
     EXPECT_EQ(headsUp.CurrentHandIndex(), small);
