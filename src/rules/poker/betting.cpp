@@ -19,11 +19,14 @@ std::vector<Blind> Betting::StartHand() {
   if (SeatsWithChips() < 2) throw std::logic_error("a hand needs two seats with chips");
   for (Seat& seat : seats) seat = {.playerChips = seat.playerChips, .isPlayingThisRound = seat.playerChips > 0};
   pots = {};
-  lastDealerIndex = GetNextIndex(lastDealerIndex + 1);
-  nextHandDealerIndex = PlayingSeatAtOrBefore(lastDealerIndex);
-  // The button may stand at a seat that sits out; the blinds are the next two seats that play.
-  const int smallBlind = GetNextPlayer(lastDealerIndex);
-  const int bigBlind = GetNextPlayer(smallBlind);
+  // The first hand is dealt from seat 0. After it the big blind goes on to the next seat that plays, past those that
+  // sit out, so that no seat posts it twice running; the small blind is the seat that plays before it, the button the
+  // one before that.
+  const int bigBlind =
+      lastBigBlindIndex < 0 ? GetNextPlayer(GetNextPlayer(kOwnSeat)) : GetNextPlayer(lastBigBlindIndex);
+  const int smallBlind = GetPreviousPlayer(bigBlind);
+  lastBigBlindIndex = bigBlind;
+  lastDealerIndex = nextHandDealerIndex = GetPreviousPlayer(smallBlind);
   currentHandIndex = GetNextPlayer(bigBlind);
   lastHandToCallIndex = bigBlind;
   chipsToCall = kBigBetAmount;
@@ -146,8 +149,10 @@ int Betting::GetNextPlayer(int seat) const {
   return seat;
 }
 
-int Betting::PlayingSeatAtOrBefore(int seat) const {
-  while (!seats[seat].isPlayingThisRound) seat = GetNextIndex(seat + kSeatCount - 1);
+int Betting::GetPreviousPlayer(int seat) const {
+  do {
+    seat = GetNextIndex(seat + kSeatCount - 1);
+  } while (!seats[seat].isPlayingThisRound);
   return seat;
 }
 

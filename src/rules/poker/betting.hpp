@@ -1,10 +1,10 @@
 #pragma once
 
-// The stacks of the five seats and the betting of one hand after another. The button moves on a seat each hand, past
-// nobody; the blinds are 50 and 100. A seat without chips sits the hand out: it gets no cards and takes no turn, and
-// the blinds pass it by to the next seats that play. A street ends when the turn is back at the last raiser or, without
-// one, when the big blind (before the flop) or the dealer position (after it) has acted; where the button stands at a
-// seat that sits out, the dealer position is the nearest seat before it that plays.
+// The stacks of the five seats and the betting of one hand after another. The blinds are 50 and 100, and the big blind
+// moves on a seat each hand. A seat without chips sits the hand out: it gets no cards, takes no turn and posts no
+// blind, so the big blind goes on to the next seat that plays, the small blind is the seat that plays before it and
+// the button the one before that. A street ends when the turn is back at the last raiser or, without one, when the big
+// blind (before the flop) or the dealer position (after it) has acted.
 // House rule: a raise of any size, even 0, reopens the betting.
 
 #include <array>
@@ -57,10 +57,10 @@ class Betting {
   void AddChipsToPlayer(int seat, int chips) { SetChips(seat, Chips(seat) + chips); }
   int SeatsWithChips() const;
 
-  // Moves the button on and returns the blinds that were posted. It takes at least two seats with chips.
+  // Moves the blinds and the button on and returns the blinds that were posted. It takes at least two seats with chips.
   std::vector<Blind> StartHand();
   // The next hand's dealer is seat 0 again.
-  void ReinitializeVariables() { lastDealerIndex = -1; }
+  void ReinitializeVariables() { lastBigBlindIndex = -1; }
 
   // What becomes of the present turn.
   Step ProcessPlayerAction() const;
@@ -107,8 +107,7 @@ class Betting {
   void SetVariablesForRaise(int raiseValue);
   Step CalculateAfterA_Fold();
   int GetNextPlayer(int seat) const;
-  // The seat itself or, if it is not in the hand, the nearest one before it that is.
-  int PlayingSeatAtOrBefore(int seat) const;
+  int GetPreviousPlayer(int seat) const;
   // After a call or an all-in that raises nothing.
   Step AfterMatching() const { return currentHandIndex == lastHandToCallIndex ? Step::kCloseStreet : Step::kPassTurn; }
   int GetActivePlayer() const { return static_cast<int>(CurrentHandPlayers().size()); }
@@ -120,7 +119,8 @@ class Betting {
   PerSeat<Seat> seats;
   Pots pots;
   PlayerGameState currentGameState = PlayerGameState::DEALING;
-  int lastDealerIndex = -1;
+  int lastDealerIndex = 0;
+  int lastBigBlindIndex = -1;   // none before the first hand
   int nextHandDealerIndex = 0;  // the dealer or, once it has folded, the nearest seat before it that has not
   int currentHandIndex = 0;
   int lastHandToCallIndex = 0;  // the seat at which the street closes

@@ -146,6 +146,39 @@ TEST_F(PokerTable, ASeatWithoutChipsSitsOutUntilTheTableGivesItChips) {
   }
 }
 
+// Seats 1 and 4 sit out, and after four hands seat 2 as well. Whoever wins, each hand starts from the same stacks; the
+// big blind goes on to the next seat that plays every hand, and the button shows at the seat before the small blind.
+TEST_F(PokerTable, EachHandTheBigBlindGoesOnToTheNextSeatThatPlays) {
+  constexpr int kStack = 5000;
+  SitDown(50000, {kStack, 0, kStack, kStack, 0});
+  const struct {
+    std::vector<int> out;
+    int button, small, big;
+  } hands[] = {{{1, 4}, 0, 2, 3}, {{1, 4}, 2, 3, 0},    {{1, 4}, 3, 0, 2},
+               {{1, 4}, 0, 2, 3}, {{1, 2, 4}, 0, 3, 0}, {{1, 2, 4}, 3, 0, 3}};
+  for (int number = 1; const auto& hand : hands) {
+    SCOPED_TRACE(number++);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      Table().betting.SetChips(seat, std::ranges::count(hand.out, seat) ? 0 : kStack);
+    }
+    driver->Until(60, "Staring game in");
+    if (driver->Shows("advert_interstitial")) driver->Tap("close_advert");
+    driver->Until(10, "Taking blinds");
+    PerSeat<int> paid{}, blinds{};
+    std::vector<int> buttons;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      paid[seat] = std::ranges::count(hand.out, seat) ? 0 : kStack - Table().betting.Chips(seat);
+      if (driver->Get("seat_" + std::to_string(seat)).Find("dealer_mark")->IsActive()) buttons.push_back(seat);
+    }
+    blinds[hand.small] = kSmallBetAmount;
+    blinds[hand.big] = kBigBetAmount;
+    EXPECT_EQ(paid, blinds);
+    EXPECT_THAT(buttons, testing::ElementsAre(hand.button));
+    // The player's turns run out; the stacks are set again before the next hand is dealt.
+    driver->Until(240, "Taking away cards");
+  }
+}
+
 TEST_F(PokerTable, ARefillBringsCoinsOnToTheTableAndChargesNothing) {
   for (const char* button : {"refill", "refill_advert"}) {
     Restart();

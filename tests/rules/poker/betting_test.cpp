@@ -61,8 +61,10 @@ TEST(PokerBetting, TheButtonMovesOnAndShortSeatsPostWhatTheyHave) {
   EXPECT_THAT(betting.DealCardsIndex(), ElementsAre(2, 3, 4, 0));
   EXPECT_THROW(betting.Check(), std::logic_error);
 
+  // Seat 2 is out now: the big blind goes on to 4 and then 0, the button to 0 and then 3.
   betting.StartHand();
-  EXPECT_EQ(betting.Dealer(), 1);
+  betting.StartHand();
+  EXPECT_EQ(betting.Dealer(), 3);
   betting.ReinitializeVariables();
   betting.StartHand();
   EXPECT_EQ(betting.Dealer(), 0);
@@ -82,11 +84,11 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
       // The big blind's seat sits out: the next seat that plays posts it, and closes the street.
       {{1, 3, 0}, {CALL, CALL, CHECK}, {0, 1, 3}, {1, 3, 0}},
       {{3, 0, 1}, {CALL, CALL, CHECK}, {1, 3, 0}, {3, 0, 1}},
-      // The dealer sits out: the seat before it closes the streets after the flop.
-      {{3, 0, 1}, {CALL, CALL, CHECK}, {1, 3, 0}, {3, 0, 1}},
+      // The big blind goes on to seat 1, past the seats that sit out, and the button to seat 3.
+      {{0, 1, 3}, {CALL, CALL, CHECK}, {3, 0, 1}, {0, 1, 3}},
   };
-  for (const auto& hand : hands) {
-    SCOPED_TRACE(betting.Dealer() + 1);
+  for (int number = 1; const auto& hand : hands) {
+    SCOPED_TRACE(number++);
     betting.StartHand();
     EXPECT_THAT(betting.DealCardsIndex(), testing::ElementsAreArray(hand.dealtIn));
     EXPECT_THAT(betting.CurrentHandPlayers(), testing::UnorderedElementsAre(0, 1, 3));
@@ -111,8 +113,8 @@ TEST(PokerBetting, ASeatWithoutChipsSitsOutUntilItHasChipsAgain) {
 // never leaves an empty pot; and the fold ends the hand.
 TEST(PokerBetting, TheBlindsPassOverSeatsThatSitOut) {
   Betting headsUp = TableWith({900, 0, 0, 900, 0});
-  for (const auto& [small, big] : {std::pair{3, 0}, {3, 0}, {3, 0}, {0, 3}, {0, 3}}) {
-    SCOPED_TRACE(headsUp.Dealer() + 1);
+  for (int number = 1; const auto& [small, big] : {std::pair{3, 0}, {0, 3}, {3, 0}, {0, 3}, {3, 0}}) {
+    SCOPED_TRACE(number++);
     EXPECT_THAT(headsUp.StartHand(),
                 ElementsAre(testing::FieldsAre(small, 50, false), testing::FieldsAre(big, 100, false)));
     EXPECT_EQ(headsUp.CurrentHandIndex(), small);
@@ -122,12 +124,58 @@ TEST(PokerBetting, TheBlindsPassOverSeatsThatSitOut) {
   }
   headsUp.SetChips(2, 900);
   headsUp.StartHand();
-  EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(2, 3, 0));
+  EXPECT_THAT(headsUp.DealCardsIndex(), ElementsAre(0, 2, 3));
 
   // A seat alone with chips has nobody to play, and would post both blinds against itself.
   Betting alone = TableWith({900, 0, 0, 0, 0});
   EXPECT_THROW(alone.StartHand(), std::logic_error);
   EXPECT_EQ(alone.Chips(0), 900);
+}
+
+// Hand after hand, the big blind goes to the next seat that plays, the small blind to the seat that plays before it and
+// the button to the one before that, however the seats that sit out change; with every seat playing, all three move on
+// a seat each hand.
+TEST(PokerBetting, TheBigBlindMovesOnBySeatsThatPlay) {
+  struct Hand {
+    std::vector<int> out;
+    int button, small, big;
+  };
+  const struct {
+    const char* name;
+    std::vector<Hand> hands;
+  } cases[] = {
+      {"every seat plays",
+       {{{}, 0, 1, 2}, {{}, 1, 2, 3}, {{}, 2, 3, 4}, {{}, 3, 4, 0}, {{}, 4, 0, 1}, {{}, 0, 1, 2}, {{}, 1, 2, 3}}},
+      {"seats 1 and 4 sit out",
+       {{{1, 4}, 0, 2, 3},
+        {{1, 4}, 2, 3, 0},
+        {{1, 4}, 3, 0, 2},
+        {{1, 4}, 0, 2, 3},
+        {{1, 4}, 2, 3, 0},
+        {{1, 4}, 3, 0, 2}}},
+      // It may leave the small blind, or the button, where it was.
+      {"the last big blind goes out, then comes back",
+       {{{}, 0, 1, 2}, {{}, 1, 2, 3}, {{3}, 1, 2, 4}, {{3}, 2, 4, 0}, {{3}, 4, 0, 1}, {{}, 0, 1, 2}, {{}, 1, 2, 3}}},
+      {"the last small blind goes out", {{{}, 0, 1, 2}, {{}, 1, 2, 3}, {{2}, 1, 3, 4}, {{2}, 3, 4, 0}}},
+      {"the next big blind and the button go out together",
+       {{{}, 0, 1, 2}, {{}, 1, 2, 3}, {{1, 4}, 2, 3, 0}, {{1, 4}, 3, 0, 2}}},
+      // Heads up the two post in turn, and the button stays with the big blind, which acts last after the flop.
+      {"down to two players",
+       {{{1, 4}, 0, 2, 3}, {{1, 4}, 2, 3, 0}, {{1, 2, 4}, 3, 0, 3}, {{1, 2, 4}, 0, 3, 0}, {{1, 2, 4}, 3, 0, 3}}},
+  };
+  for (const auto& [name, hands] : cases) {
+    Betting betting;
+    for (int number = 1; const Hand& hand : hands) {
+      SCOPED_TRACE(testing::Message() << name << ", hand " << number++);
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        betting.SetChips(seat, std::ranges::count(hand.out, seat) ? 0 : 900);
+      }
+      EXPECT_THAT(betting.StartHand(), ElementsAre(testing::FieldsAre(hand.small, kSmallBetAmount, false),
+                                                   testing::FieldsAre(hand.big, kBigBetAmount, false)));
+      EXPECT_EQ(betting.Dealer(), hand.button);
+      EXPECT_EQ(betting.DealCardsIndex().front(), hand.small);
+    }
+  }
 }
 
 TEST(PokerBetting, TheDealerPositionPassesBackWithEachFold) {
