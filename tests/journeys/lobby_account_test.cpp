@@ -113,7 +113,9 @@ TEST_F(LobbyJourney, WhatWasWonOfflineReachesTheServerOnce) {
   EXPECT_EQ(OnServer(backend::kExperience), 15);
 }
 
-// Whether the link comes back before the player is in the lobby again, or while they are there.
+// Whether the link comes back before the player is in the lobby again, or while they are there. Experience owed goes
+// to the server as soon as the link is back, and once: a gain made as it comes back is sent by itself, and the next
+// lobby's replay finds nothing left to send.
 class WonWhileTheLinkIsDown : public LobbyJourney, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(LinkBack, WonWhileTheLinkIsDown, testing::Values(false, true),
@@ -121,6 +123,12 @@ INSTANTIATE_TEST_SUITE_P(LinkBack, WonWhileTheLinkIsDown, testing::Values(false,
 
 TEST_P(WonWhileTheLinkIsDown, ReachesTheServerOnceItIsBack) {
   const bool backInTheLobby = GetParam();
+  const auto linkBack = [this] {
+    SetOnline(true);
+    Experience().Add_XP(3);
+    driver->Wait(2);
+    EXPECT_EQ(OnServer(backend::kExperience), 18);
+  };
   OpenLobby();
   const int before = driver->Coins();
   GetStage().scenes.Register(kScratchScene, [](Node&) {});
@@ -129,26 +137,26 @@ TEST_P(WonWhileTheLinkIsDown, ReachesTheServerOnceItIsBack) {
   SetOnline(false);
   Wallet().AddCoins(700, true);
   Experience().Add_XP(15);
-  if (!backInTheLobby) SetOnline(true);
+  if (!backInTheLobby) linkBack();
   driver->Wait(2);
 
   driver->Open(scene::kLobby);
   driver->Until(5, scene::kLobby);
   driver->Wait(5);
   if (backInTheLobby) {
-    SetOnline(true);
-    driver->Wait(5);
+    linkBack();
+    driver->Wait(3);
   }
-  EXPECT_EQ(OnServer(backend::kExperience), 15);
-  EXPECT_EQ(driver->Xp(), 15);
+  EXPECT_EQ(OnServer(backend::kExperience), 18);
+  EXPECT_EQ(driver->Xp(), 18);
   EXPECT_EQ(OnServer(backend::kCoins), before + 700);
   EXPECT_EQ(driver->Coins(), before + 700);
 
   Restart();
   OpenLobby();
   driver->Wait(3);
-  EXPECT_EQ(OnServer(backend::kExperience), 15);
-  EXPECT_EQ(driver->Xp(), 15);
+  EXPECT_EQ(OnServer(backend::kExperience), 18);
+  EXPECT_EQ(driver->Xp(), 18);
 }
 
 TEST_F(LobbyJourney, BuysAnAvatarAndAFrameAndStillHasThemNextTime) {

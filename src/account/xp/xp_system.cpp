@@ -1,5 +1,7 @@
 #include "account/xp/xp_system.hpp"
 
+#include <utility>
+
 #include "account/coins/coin_system.hpp"
 #include "account/coins/virtual_currency.hpp"
 #include "account/crypto_engine.hpp"
@@ -72,6 +74,12 @@ void XP_System::Start() {
   } catch (const CipherError& error) {
     LogWarning("The stored experience cannot be read: {}", error.what());
   }
+}
+
+// What was earned while the link was down goes as soon as it is back, at a table as in the lobby.
+void XP_System::Update() {
+  const bool wasLinked = std::exchange(linked, IsLoggedInAndOnline(*this));
+  if (linked && !wasLinked) CheckOfflineXP();
 }
 
 void XP_System::OnEnable() {

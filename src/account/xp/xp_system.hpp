@@ -30,7 +30,7 @@ class XP_System : public Singleton<XP_System> {
   int GetXpArrayLenght() const { return static_cast<int>(XpPointsForLevel.thresholds.size()); }
 
   void OfflineXPSave(int amount);
-  // Replays the pending sum. It is safe to call at any time.
+  // Replays the pending sum. It is safe to call at any time, and is called whenever the link comes back.
   void CheckOfflineXP();
 
   // Brings the lower of the device's and the server's experience up to the other.
@@ -49,12 +49,14 @@ class XP_System : public Singleton<XP_System> {
 
  private:
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override { subscriptions.clear(); }
   void Equalize(int serverXp);
 
   std::unique_ptr<XpRecord> pending;
   std::vector<Subscription> subscriptions;
+  bool linked = false;
 };
 
 }  // namespace orlimar

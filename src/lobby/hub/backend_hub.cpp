@@ -76,12 +76,13 @@ void PlayFabScript::ShowPlayer() {
 void PlayFabScript::Update() {
   const auto& client = Use<BackendClient>();
   if (!client.IsLoggedIn()) return;
-  XP_System& experience = *XP_System::Instance();
   if (!client.IsOnline()) {
-    offlineCoinDataSendToTheServer = experience.offlineXPDataSendToTheServer = true;
+    // Experience replays by itself when the link comes back.
+    offlineCoinDataSendToTheServer = true;
     return;
   }
   if (std::exchange(offlineCoinDataSendToTheServer, false)) CoinSystemUtilities::Instance()->CheckForSavedCoinData();
+  XP_System& experience = *XP_System::Instance();
   if (std::exchange(experience.offlineXPDataSendToTheServer, false)) experience.CheckOfflineXP();
 }
 
