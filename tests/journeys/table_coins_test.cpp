@@ -188,9 +188,16 @@ const CountdownCase kCountdowns[] = {
     {"Poker",
      [](Driver& driver) {
        PressOn(driver, "door_poker");
-       driver.Until(20, "Staring game in");
+       // The button starts at the player and moves a seat a hand, so the fourth hand takes the player's big blind.
+       // Adverts come between hands.
+       for (int folded = 0; folded < 3;) {
+         ASSERT_TRUE(driver.WaitUntil(90, [&] { return driver.CanTap("fold") || driver.CanTap("close_advert"); }));
+         folded += driver.CanTap("fold") ? 1 : 0;
+         driver.Tap(driver.CanTap("fold") ? "fold" : "close_advert");
+       }
+       driver.Until(90, "Staring game in");
      },
-     "Staring game in", false},
+     "Staring game in", true},
     {"AndarBahar",
      [](Driver& driver) {
        PressOn(driver, "door_andar_bahar");
