@@ -37,7 +37,7 @@ Routine TeenPattieGameController::StartAgain() {
   co_await myGame.FinishMatch();
   co_await RefillForTheBoot();
   co_await Timer();
-  myGame.RestartGame();
+  co_await myGame.RestartGame();
 }
 
 Routine TeenPattieGameController::RefillForTheBoot() {
