@@ -1,5 +1,6 @@
 #include "account/coins/coin_system.hpp"
 #include "games/rummy/rummy_scene.hpp"
+#include "games/teen_patti/ui_manager.hpp"
 #include "kit/table/coin_pill.hpp"
 #include "rules/rummy/written_cards.hpp"
 #include "support/synced_lobby.hpp"
@@ -143,6 +144,120 @@ TEST_P(EveryTable, LeavesInTheLobbyAndOnTheServerTheBalanceItLeftWith) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryTable, testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A table of computer players played until its next match is about to begin on a countdown: the moment to press
+// back. `countdown` is the countdown's words, where it shows one; `charges` says whether that match takes coins.
+struct CountdownCase {
+  const char* name;
+  void (*reach)(Driver& driver);
+  const char* countdown;
+  bool charges;
+};
+
+const CountdownCase kCountdowns[] = {
+    {"NineCardOffline",
+     [](Driver& driver) {
+       PressOn(driver, "door_nine_card");
+       PressOn(driver, "table_10");
+       driver.TapWhenReady(30, "sort");
+       driver.Tap("play");
+       driver.Until(60, "Next Match Start In");
+     },
+     "Next Match Start In", true},
+    {"NineCardClassic",
+     [](Driver& driver) {
+       PressOn(driver, "settings");
+       PressOn(driver, "classic_nine_card");
+       PressOn(driver, "sort");
+       driver.TapWhenReady(20, "play");
+       // A won match counts down on its banner; a drawn one only stays as long.
+       ASSERT_TRUE(driver.WaitUntil(60, [&] { return driver.Shows("game_over") || driver.Shows("draw_panel"); }));
+     },
+     nullptr, true},
+    {"TeenPatti",
+     [](Driver& driver) {
+       PressOn(driver, "door_teen_patti");
+       driver.TapWhenReady(60, "pack");
+       // The hand is settled; its boot comes next.
+       ASSERT_TRUE(driver.WaitUntil(
+           600, [] { return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() == 0; }));
+     },
+     // Its countdown follows the boot.
+     nullptr, true},
+    {"Poker",
+     [](Driver& driver) {
+       PressOn(driver, "door_poker");
+       // The button starts at the player and moves a seat a hand, so the fourth hand takes the player's big blind.
+       // Adverts come between hands.
+       for (int folded = 0; folded < 3;) {
+         ASSERT_TRUE(driver.WaitUntil(90, [&] { return driver.CanTap("fold") || driver.CanTap("close_advert"); }));
+         folded += driver.CanTap("fold") ? 1 : 0;
+         driver.Tap(driver.CanTap("fold") ? "fold" : "close_advert");
+       }
+       driver.Until(90, "Staring game in");
+     },
+     "Staring game in", true},
+    {"AndarBahar",
+     [](Driver& driver) {
+       PressOn(driver, "door_andar_bahar");
+       PressOn(driver, "bet_andar");
+       driver.Until(60, " Wins");
+       driver.Until(20, "Game will start in");
+     },
+     "Game will start in", false},
+};
+
+class EveryCountdown : public SyncedLobbyTest, public testing::WithParamInterface<CountdownCase> {
+ protected:
+  // Reaches the countdown and asks to leave. Returns the coins as the question came up.
+  int AskDuringTheCountdown() {
+    OpenLobby();
+    Ask(backend::SetDisplayName{"Mira"});
+    Session().SetPlayerName("Mira");
+    driver->SetCoins(kCoins);
+    GetParam().reach(*driver);
+    driver->PressKey(Key::kEscape);
+    driver->Wait(0.5);
+    return driver->Coins();
+  }
+  // The countdown as it stands: its visible texts.
+  std::vector<std::string> Countdown() {
+    std::vector<std::string> shown;
+    if (!GetParam().countdown) return shown;
+    for (const std::string& text : driver->Texts()) {
+      if (text.find(GetParam().countdown) != std::string::npos) shown.push_back(text);
+    }
+    return shown;
+  }
+};
+
+TEST_P(EveryCountdown, WaitsWhileTheLeaveQuestionIsOpenAndGoesOnAfterNo) {
+  const int coins = AskDuringTheCountdown();
+  const std::vector<std::string> countdown = Countdown();
+  driver->Wait(5);
+  ASSERT_TRUE(driver->Shows("confirmation_panel"));
+  EXPECT_EQ(driver->Coins(), coins) << "nothing is taken under the question";
+  EXPECT_EQ(Countdown(), countdown) << "the countdown holds";
+  EXPECT_EQ(driver->FaultCount(), 0);
+
+  PressOn(*driver, "no");
+  EXPECT_TRUE(driver->WaitUntil(6, [&] { return GetParam().charges ? driver->Coins() < coins : Countdown().empty(); }))
+      << "then the next match begins";
+}
+
+TEST_P(EveryCountdown, YesLeavesWithTheCoinsThatItHadWhenAsked) {
+  const int coins = AskDuringTheCountdown();
+  driver->Wait(5);
+  PressOn(*driver, "yes");
+  driver->Until(15, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+  driver->Wait(4);
+  EXPECT_EQ(driver->Coins(), coins) << "in the lobby";
+  EXPECT_EQ(OnServer(backend::kCoins), coins) << "on the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryCountdown, testing::ValuesIn(kCountdowns),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST_F(TeenPattiJourney, AStackShortOfTheBootIsRefilledBeforeTheBoot) {
   EXPECT_EQ(driver->Coins(), 50025 - bootLimit);
 }
 
+TEST_F(TeenPattiJourney, TheNextHandWaitsForTheAnswerToTheQuestionToLeave) {
+  Enter(5000);
+  driver->TapWhenReady(60, "pack");
+  ASSERT_TRUE(driver->WaitUntil(600, [] { return PotAmount() == 0; }));
+  ASSERT_TRUE(driver->WaitUntil(6, [] { return PotAmount() == kSeatCount * bootLimit; }));
+  // The last boot has flown in, and the countdown's last moment is left before the deal.
+  driver->Wait(0.6);
+  driver->PressKey(Key::kEscape);
+  driver->Wait(5);
+  EXPECT_FALSE(driver->Shows("card:back")) << "dealt under the question";
+  Press("no");
+  EXPECT_TRUE(driver->WaitUntil(4, [&] { return driver->Shows("card:back"); }));
+}
+
 // Follows the money frame by frame, from what the seats do rather than from the pot's own sums.
 class Ledger {
  public:

@@ -15,6 +15,11 @@ namespace {
 using testing::ElementsAre;
 using Panels = KitTest;
 
+Routine CountDown(double seconds, bool* ended) {
+  co_await CountdownSeconds(seconds);
+  *ended = true;
+}
+
 TEST_F(Panels, AQuestionTakesOneAnswerAndClosesEvenWhileItSlides) {
   auto& panel = root->AddComponent<ConfirmationPanel>();
   for (double wait : {0.1, 1.0}) {
@@ -85,6 +90,38 @@ TEST_F(Panels, TheTableMenuAsksBeforeLeavingAndLeavesAfterAnAdvert) {
   driver->Wait(0.2);
   EXPECT_TRUE(LobbyWasAskedFor());
   driver->Until(2, "close_advert");
+}
+
+TEST_F(Panels, ACountdownStandsWhileTheTableMenuAsksToLeaveAndGoesOnAfterNo) {
+  AddTableMenu(*root);
+  bool ended = false;
+  root->StartRoutine(CountDown(2, &ended));
+  driver->Wait(0.5);
+  Escape();
+  driver->Wait(3);
+  EXPECT_FALSE(ended);
+  // It goes on once the question has slid away, with the 1.5 s that were left.
+  driver->Tap("no");
+  driver->Wait(SlidingQuestion::kSlideSeconds + 1.4);
+  EXPECT_FALSE(ended);
+  driver->Wait(0.2);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(Panels, ACountdownNeverEndsOnceYesHasBeenAnswered) {
+  AddTableMenu(*root);
+  bool ended = false;
+  root->StartRoutine(CountDown(2, &ended));
+  driver->Wait(1.9);
+  Escape();
+  driver->Wait(0.4);
+  driver->Tap("yes");
+  // The question slides away before the advert and the lobby.
+  for (int frame = 0; frame < 50; ++frame) {
+    driver->RunFrame();
+    ASSERT_FALSE(ended) << "frame " << frame;
+  }
+  EXPECT_TRUE(LobbyWasAskedFor());
 }
 
 TEST_F(Panels, TheTableMenuAsksInTheChosenLanguage) {

@@ -2,6 +2,7 @@
 
 #include "account/coins/coin_system.hpp"
 #include "games/andar_bahar/event_helper.hpp"
+#include "kit/table/table_menu.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/presence/online_status_manager.hpp"
 #include "services/services.hpp"
@@ -42,7 +43,7 @@ Routine AndarBaharUiManager::GameStartTimer() {
   for (int left = gameStartCountDown; left >= 0; --left) {
     SetCaption(view.gameStartTimerText, left > 0 ? Caption{"Game will start in {}", "{} সেকেন্ডে খেলা শুরু"}.With(left)
                                                  : Caption{"Starting game", "খেলা শুরু হচ্ছে"});
-    co_await Seconds(1);
+    co_await CountdownSeconds(1);
   }
   view.countdown.SetActive(false);
   countdownEnded.Raise();

@@ -4,6 +4,7 @@
 #include "games/poker/poker_player.hpp"
 #include "games/poker/pot_manager.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "kit/table/table_menu.hpp"
 #include "services/adverts/ad_manager.hpp"
 #include "services/services.hpp"
 
@@ -113,10 +114,10 @@ Routine PokerGame::ShowWaitForPlayers() {
   notices.ShowNotificationBarAnimation();
   for (int left = kCountdownFrom; left > 0; --left) {
     notices.SetNotificationText(Caption{"Staring game in {}s", "{} সেকেন্ডে খেলা শুরু"}.With(left));
-    co_await Seconds(1);
+    co_await CountdownSeconds(1);
   }
   notices.Notify({"Starting new hand!!", "নতুন দান শুরু হচ্ছে!"});
-  co_await Seconds(kPauseBeforeBlinds);
+  co_await CountdownSeconds(kPauseBeforeBlinds);
 }
 
 void PokerGame::StartDealing() {

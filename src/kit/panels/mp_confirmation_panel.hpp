@@ -24,6 +24,9 @@ class MpConfirmationPanel : public Singleton<MpConfirmationPanel, SlidingQuestio
   // The same without the advert.
   void GoBackToLobby() { StartRoutine(Leave(false)); }
 
+  // The way to the lobby has begun.
+  bool HasLeft() const { return hasLeft; }
+
   void ButtonDisable() { corners.SetLocked(true); }
   void ButtonsEnable() { corners.SetLocked(false); }
 

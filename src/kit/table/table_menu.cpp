@@ -13,6 +13,9 @@
 namespace orlimar {
 namespace {
 
+// As a plain wait has, so that a countdown that is never held ends in the same frame.
+constexpr double kTimeTolerance = 1e-6;
+
 SettingsPanel& AddSettings(Node& root, CornerButtons& corners, bool classic) {
   if (!classic) return root.AddComponent<MpSettingsPanel>(corners);
   WithClick(corners.settings);
@@ -26,10 +29,14 @@ void AskAtClassicTable(ConfirmationPanel& panel) {
   panel.ShowConfirmationPanel(ConfirmationPanel::kLobbyQuestion, leave, {});
 }
 
-// Returns what asks it.
-std::function<void()> AddLeaveQuestion(Node& root, CornerButtons& corners, bool classic) {
-  if (classic) return [&panel = root.AddComponent<ConfirmationPanel>()] { AskAtClassicTable(panel); };
-  return [&panel = root.AddComponent<MpConfirmationPanel>(corners)] { panel.OnBackButtonPress(); };
+SlidingQuestion& AddLeaveQuestion(Node& root, CornerButtons& corners, bool classic) {
+  if (classic) return root.AddComponent<ConfirmationPanel>();
+  return root.AddComponent<MpConfirmationPanel>(corners);
+}
+
+std::function<void()> AskToLeave(SlidingQuestion& question, bool classic) {
+  if (classic) return [&panel = static_cast<ConfirmationPanel&>(question)] { AskAtClassicTable(panel); };
+  return [&panel = static_cast<MpConfirmationPanel&>(question)] { panel.OnBackButtonPress(); };
 }
 
 }  // namespace
@@ -39,7 +46,10 @@ TableMenu::TableMenu(Node& root, TableMenuOptions options)
       corners(AddCornerButtons(root)),
       settings(AddSettings(root, corners, options.classic)),
       rules(root.AddComponent<RulesPanel>(options.rules)),
-      onBack(AddLeaveQuestion(root, corners, options.classic)) {
+      leaveQuestion(AddLeaveQuestion(root, corners, options.classic)),
+      classic(options.classic),
+      othersPlayOn(options.othersPlayOn),
+      onBack(AskToLeave(leaveQuestion, options.classic)) {
   if (options.onBack) onBack = std::move(options.onBack);
   corners.back.OnClick(*this, onBack);
   corners.settings.OnClick(*this, [this] { settings.ShowSettingsPanel(); });
@@ -47,6 +57,15 @@ TableMenu::TableMenu(Node& root, TableMenuOptions options)
   if (options.rules.empty()) return;
   WithClick(settings.view.AddAction("rules", RulesPanel::Title(), "icons/help", theme::kSecondary))
       .OnClick(*this, [this] { rules.ShowPanel(); });
+}
+
+bool TableMenu::HoldsNextMatch() const {
+  if (othersPlayOn) return false;
+  if (leaveQuestion.IsConfimationPanelActive()) return true;
+  if (!classic && static_cast<const MpConfirmationPanel&>(leaveQuestion).HasLeft()) return true;
+  // The classic question leaves as it is answered. A table that has just been opened is replacing too.
+  const SceneLoader& loader = *SceneLoader::Instance();
+  return loader.IsReplacing() && loader.GetCurrentSceneName() != loader.ShownScene();
 }
 
 void TableMenu::OnBackKey() {
@@ -68,6 +87,27 @@ bool TableMenu::CloseTopPanel() {
     return true;
   }
   return std::ranges::any_of(closers | std::views::reverse, [](const auto& close) { return close(); });
+}
+
+bool IsNextMatchHeld() {
+  const auto menu = TableMenu::Instance();
+  return menu && menu->HoldsNextMatch();
+}
+
+Routine CountdownSeconds(double seconds) {
+  const auto menu = TableMenu::Instance();
+  if (!menu) {
+    co_await Seconds(seconds);
+    co_return;
+  }
+  const Stage& stage = menu->GetStage();
+  double due = stage.Time() + seconds;
+  double checked = stage.Time();
+  co_await Until([&] {
+    if (IsNextMatchHeld()) due += stage.Time() - checked;
+    checked = stage.Time();
+    return checked >= due - kTimeTolerance;
+  });
 }
 
 }  // namespace orlimar

@@ -1,5 +1,6 @@
 #include "games/leads/hand/match_banners.hpp"
 
+#include "kit/table/table_menu.hpp"
 #include "services/language/caption.hpp"
 
 namespace orlimar::leads {
@@ -37,7 +38,7 @@ Routine MatchCountdown::Count(Caption prefix, bool afterDraw) {
   for (int left = kCountFrom; left >= 0; --left) {
     SetCaption(nextMatchStartTimertext, prefix + left);
     PunchScale(*this, {0.06f, 0.06f}, kTickSeconds, 3);
-    co_await Seconds(1);
+    co_await CountdownSeconds(1);
   }
   SetActive(false);
 }

@@ -10,7 +10,8 @@ class MatchCountdown : public Plate {
  public:
   MatchCountdown(Node& parent, std::string name);
 
-  // Shows the prefix with 3, 2, 1 and 0, a second each. After a draw it keeps clear of the banner.
+  // Shows the prefix with 3, 2, 1 and 0, a second each, and holds while the table does (IsNextMatchHeld). After a draw
+  // it keeps clear of the banner.
   Routine Count(Caption prefix, bool afterDraw);
 
  private:

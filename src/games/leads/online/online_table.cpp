@@ -22,7 +22,7 @@ OnlineTable BuildOnlineTable(Node& root, const OnlineDescription& description) {
           .hands = hands,
           .playerHand = playerHand,
           .display = AddLeadDisplay(root),
-          .menu = AddTableMenu(root, {.rules = LeadRulesPage(description.rules)})};
+          .menu = AddTableMenu(root, {.rules = LeadRulesPage(description.rules), .othersPlayOn = true})};
 }
 
 }  // namespace orlimar::leads

@@ -2,6 +2,7 @@
 
 #include "games/teen_patti/view/strength_meter.hpp"
 #include "kit/feedback/table_sounds.hpp"
+#include "kit/table/table_menu.hpp"
 #include "services/adverts/ad_manager.hpp"
 
 namespace orlimar::teen_patti {
@@ -101,10 +102,11 @@ Routine TeenPattieGame::TakeAllCards(std::vector<int> winners) {
   ui.view.strengthMeter.DisabaleCardStrength();
 }
 
-void TeenPattieGame::RestartGame() {
+Routine TeenPattieGame::RestartGame() {
   if (adFlag++ % 2 == 0) AdManager::Instance()->ShowInterstitialAdForced();
   for (int seat = 0; seat < kSeatCount; ++seat) ui.view.places[seat].cards.ResetCardPoolObject(seat);
-  After(kPauseBeforeRestart, [this] { OnGameInitialized(); });
+  co_await CountdownSeconds(kPauseBeforeRestart);
+  OnGameInitialized();
 }
 
 }  // namespace orlimar::teen_patti

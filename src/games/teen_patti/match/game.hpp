@@ -16,8 +16,9 @@ class TeenPattieGame : public Game {
   void StartGame() override;
   // The showdown, the payout and the clearing.
   Routine FinishMatch();
-  // Deals the next hand in a moment, every second time behind an advert.
-  void RestartGame();
+  // Deals the next hand in a moment, every second time behind an advert. The moment is the countdown's last, and holds
+  // with it (CountdownSeconds).
+  Routine RestartGame();
 
  private:
   void Start() override;

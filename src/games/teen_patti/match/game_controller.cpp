@@ -1,6 +1,7 @@
 #include "games/teen_patti/match/game_controller.hpp"
 
 #include "account/coins/coin_system.hpp"
+#include "kit/table/table_menu.hpp"
 
 namespace orlimar::teen_patti {
 namespace {
@@ -36,7 +37,7 @@ Routine TeenPattieGameController::StartAgain() {
   co_await myGame.FinishMatch();
   co_await RefillForTheBoot();
   co_await Timer();
-  myGame.RestartGame();
+  co_await myGame.RestartGame();
 }
 
 Routine TeenPattieGameController::RefillForTheBoot() {
@@ -48,14 +49,14 @@ Routine TeenPattieGameController::RefillForTheBoot() {
 
 Routine TeenPattieGameController::Timer() {
   ui.messages.ShowDealerTitleOnUI(kNoSeat, {"Collecting Boot Money", "বুট নেওয়া হচ্ছে"});
-  co_await Seconds(kPauseBeforeBoot);
+  co_await CountdownSeconds(kPauseBeforeBoot);
   StartRoutine(CountDown());
   co_await TakingBootMoney();
 }
 
 Routine TeenPattieGameController::CountDown() {
   for (int left = kCountDownFrom; left >= 0; --left) {
-    co_await Seconds(1);
+    co_await CountdownSeconds(1);
     ui.messages.ShowDealerTitleOnUI(kNoSeat, Caption{"Starting Game in {}s", "{} সেকেন্ডে খেলা শুরু"}.With(left));
   }
 }
@@ -63,7 +64,7 @@ Routine TeenPattieGameController::CountDown() {
 Routine TeenPattieGameController::TakingBootMoney() {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     ui.pot.TakeBoot(seat);
-    co_await Seconds(kPauseBetweenBoots);
+    co_await CountdownSeconds(kPauseBetweenBoots);
     ui.pot.AnimatePlayerChaal(TeenPattieCardAnimate::kBoot, seat);
     ui.pot.UpdateBoardAmount(ui.pot.TotalBidAmountInARound(), kBootFlightSeconds);
   }

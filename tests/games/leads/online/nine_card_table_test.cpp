@@ -77,5 +77,18 @@ TEST_F(OnlineNineCardTest, LeavingAsTheCountdownEndsCostsNoFurtherFee) {
   EXPECT_EQ(driver->Coins(), coins);
 }
 
+// The others play on in a room, so the question to leave holds nothing up.
+TEST_F(OnlineNineCardTest, TheNextMatchBeginsUnderTheQuestionToLeave) {
+  SitDown(GameType::NINE_CARD);
+  PressReady();
+  driver->Until(25, "Next Match Start In 3");
+  const int coins = driver->Coins();
+  driver->PressKey(Key::kEscape);
+  driver->Until(1, "Go Back To Lobby");
+  driver->Until(5, "Next Match Start In 0");
+  Await(3, [&] { return driver->Coins() == coins - kNineCardFee; });
+  EXPECT_TRUE(driver->Shows("Go Back To Lobby"));
+}
+
 }  // namespace
 }  // namespace orlimar

@@ -1,6 +1,7 @@
 #include "games/leads/classic/nine_card/nine_card_score_card.hpp"
 
 #include "kit/feedback/vibration_system.hpp"
+#include "kit/table/table_menu.hpp"
 #include "platform/backend/backend_client.hpp"
 #include "services/language/interface_texts.hpp"
 #include "services/toast/toast.hpp"
@@ -76,8 +77,10 @@ void NineCardScoreCardUI::UpdateGameOverCountDown() {
 }
 
 void NineCardScoreCardUI::Update() {
-  mGameOverPanelTicker.Advance(DeltaTime(), true);
-  mScoreCardTickerDelay.Advance(DeltaTime());
+  // The next game waits while the player is asked whether to leave.
+  const float passed = IsNextMatchHeld() ? 0 : DeltaTime();
+  mGameOverPanelTicker.Advance(passed, true);
+  mScoreCardTickerDelay.Advance(passed);
 }
 
 void NineCardScoreCardUI::OnScoreBoardShowEnd(const Action& callback) {
