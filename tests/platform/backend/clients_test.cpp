@@ -8,6 +8,7 @@
 #include "platform/backend/sign_in_client.hpp"
 #include "platform/backend/web_socket_manager.hpp"
 #include "protocol/presence.hpp"
+#include "server/backend/applied_changes.hpp"
 #include "support/stepped_server.hpp"
 
 namespace orlimar {
@@ -129,8 +130,9 @@ TEST_F(BackendClientTest, AfterAKillChangesGoToTheirOwnPlayerOnceEvenFromADamage
   EXPECT_THAT(answers, ElementsAre("other 2000", "own 2111"));
 }
 
-// A change that has gone out may have been applied, and is sent again only while the server can tell a repeat. One
-// that has never gone out is applied nowhere: it is sent at any age, from the same run or after a kill.
+// A change that has gone out may have been applied, and is sent again only while the server can tell a repeat, even
+// when it went out as the link came back and the app was killed since. One that has never gone out is applied nowhere:
+// it is sent at any age, from the same run or after a kill.
 TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat) {
   LogIn();
   Call("sent and unanswered", AddCurrency{kCoins, 1});
@@ -146,10 +148,21 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
 
   connector.SetEnabled(false);
   Run();
+  Call("sent before a kill", AddCurrency{kCoins, 1000});
+  // The link is back for long enough to send it, and its answer is lost.
+  connector.SetEnabled(true);
+  client->Update();
+  server->Step();
+  for (const auto& task : mainLoop.TakeAll()) task();
+  LoseAnswers();
+  connector.SetEnabled(false);
+  Run();
   Call("made before a kill", AddCurrency{kCoins, 100});
   StartApp();
+  // By now the server has forgotten the changes that it applied.
+  clock.Advance(AppliedChanges::kKeptSeconds + 1);
+  Settle();
   connector.SetEnabled(true);
-  clock.Advance(kChangeLifeSeconds + 1);
   LogIn();
   Run(1);
   client->Replay(recordId, AddOfflineCoinInServer{"t"}, [this](const auto& outcome) {
@@ -157,7 +170,7 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   });
   Call("read", GetInventory());
   Run();
-  EXPECT_THAT(answers, ElementsAre("sent and unanswered error 2", "a month unsent", "replay error 2", "read 2111"));
+  EXPECT_THAT(answers, ElementsAre("sent and unanswered error 2", "a month unsent", "replay error 2", "read 3111"));
   EXPECT_EQ(ReadFile(journal), "");
 }
 
