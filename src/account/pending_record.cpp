@@ -90,7 +90,7 @@ void PendingRecord::Answered(const Shipment& shipment, const Outcome<backend::Do
     // read again instead.
     LogWarning(
         "A batch of {} that may have reached the server is too old to be sent again: it is taken out of the "
-        "record unconfirmed, and the server's value stands",
+        "record unconfirmed, and the app's value is evened out with the server's",
         key);
   } else {
     LogDebug("The replay of {} failed with error {}", key, static_cast<int>(outcome.Error().code));
