@@ -86,8 +86,12 @@ void PendingRecord::Answered(const Shipment& shipment, const Outcome<backend::Do
   if (outcome) {
     LogDebug("The replay of {} succeeded", key);
   } else if (outcome.Error().code == backend::ErrorCode::kExpired) {
-    // The server may hold it already: under a new id it would count twice. Its balance is read again instead.
-    LogError("The replay of {} was unanswered too long, and leaves the record unconfirmed", key);
+    // It may have gone to the server, which may hold it already: under a new id it would count twice. Its balance is
+    // read again instead.
+    LogWarning(
+        "A batch of {} that may have reached the server is too old to be sent again: it is taken out of the "
+        "record unconfirmed, and the app's value is evened out with the server's",
+        key);
   } else {
     LogDebug("The replay of {} failed with error {}", key, static_cast<int>(outcome.Error().code));
     if (!LeavesDoubt(outcome.Error())) ForgetShipment();

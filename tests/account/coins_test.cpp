@@ -220,8 +220,10 @@ TEST_F(Coins, AGainLeftUnansweredForItsWholeLifeIsNotRecordedForAReplay) {
 // Stands between the app and a server of its own, and can make the server's answer to a change senseless on its way.
 class MisleadingRelay final : public Service {
  public:
-  MisleadingRelay(App& app, const Clock& clock, const std::filesystem::path& data, const std::string& pieceCodes)
-      : server(clock, ServerOptions{.dataFolder = data, .pieceCodes = pieceCodes, .seed = 1, .stepped = true}),
+  // The server runs on `serverClock`, the link on the app's.
+  MisleadingRelay(App& app, const Clock& clock, const std::filesystem::path& data, const std::string& pieceCodes,
+                  const Clock& serverClock)
+      : server(serverClock, ServerOptions{.dataFolder = data, .pieceCodes = pieceCodes, .seed = 1, .stepped = true}),
         loop(clock),
         toServer(app.mainLoop),
         connector(*app.online.connector),
@@ -299,7 +301,7 @@ class MisleadingRelay final : public Service {
 // again under a new id nor lost: the balance on the server moves once.
 TEST_F(Coins, AnAnswerThatMakesNoSenseNeitherLosesNorDoublesAChange) {
   TempFolder data;
-  MisleadingRelay relay(driver->app, driver->clock, data.Path(), Use<AppSettings>().pieceCodes);
+  MisleadingRelay relay(driver->app, driver->clock, data.Path(), Use<AppSettings>().pieceCodes, driver->clock);
   StartLoggedIn();
   const Answer nonsenses[] = {{.error = Error{ErrorCode::kExpired, "made up"}},
                               {.error = Error{ErrorCode::kUnreachable, "made up"}},
@@ -316,6 +318,53 @@ TEST_F(Coins, AnAnswerThatMakesNoSenseNeitherLosesNorDoublesAChange) {
     EXPECT_FALSE(relay.nonsense);
     EXPECT_EQ(OnServer(kCoins), expected);
     EXPECT_EQ(driver->Coins(), expected);
+    EXPECT_FALSE(Prefs().HasKey(kAdditions));
+  }
+}
+
+// A match's prize is recorded offline, and a level's gift starts a replay of the record at once, while the server is
+// away. Coins that have never gone to a server are owed whatever their age: they arrive after any time closed, and when
+// the device's clock has been set a month ahead of the server's.
+TEST_F(Coins, CoinsOwedOfflineArriveAfterAnyTimeAway) {
+  constexpr double kDay = 24 * 3600;
+  const struct {
+    const char* what;
+    double away;
+    int gift;
+    bool clockAhead = false;
+  } cases[] = {{"a day", kDay, 1200},
+               {"29 days", 29 * kDay, 1200},
+               {"a month", 31 * kDay, 1200},
+               {"a month without a gift", 31 * kDay, 0},
+               {"the clock a month ahead", 31 * kDay, 1200, true}};
+  for (const auto& away : cases) {
+    SCOPED_TRACE(away.what);
+    Restart();
+    TempFolder data;
+    ManualClock serverClock(driver->clock.Now());
+    std::optional<MisleadingRelay> relay;
+    Subscription serverTime;
+    if (away.clockAhead) {
+      relay.emplace(driver->app, driver->clock, data.Path(), Use<AppSettings>().pieceCodes, serverClock);
+      serverTime = GetStage().frameEnded.Subscribe([&serverClock] { serverClock.Advance(Driver::kFrameSeconds); });
+    }
+    StartLoggedIn();
+    const int before = OnServer(kCoins);
+    SetOnline(false);
+    Wallet().AddCoins(750, true);
+    if (away.gift > 0) CoinSystemUtilities::Instance()->AddCoinsOnRecord(away.gift);
+    driver->Wait(1);
+    if (away.clockAhead) {
+      driver->clock.Advance(away.away);
+      SetOnline(true);
+    } else {
+      Restart(away.away);
+      StartLoggedIn();
+    }
+    Replay();
+    Settle();
+    EXPECT_EQ(OnServer(kCoins), before + 750 + away.gift);
+    EXPECT_EQ(driver->Coins(), before + 750 + away.gift);
     EXPECT_FALSE(Prefs().HasKey(kAdditions));
   }
 }

@@ -127,26 +127,30 @@ TEST_F(AccountDialogs, ALevelsGiftWaitsForTheNextLobbyWhenThePlayerLeavesBeforeI
 }
 
 // The server went during the match and is not back when the lobby opens: the gift is offered all the same, and reaches
-// the server once when it is back.
+// the server once when it is back, at once or after a month in the background.
 TEST_F(AccountDialogs, ALevelsGiftIsOfferedInALobbyOpenedWhileTheServerIsAway) {
-  const int before = driver->Coins();
-  driver->SetOnline(false);
-  XP_LevelUI::ShowXpAnim();
-  Experience().Add_XP(65);
-  driver->Open(scene::kLobby);
-  driver->Until(15, "collect_level_gift");
-  EXPECT_EQ(driver->TextOf("level_gift"), "2200");
-  Press("collect_level_gift");
-  driver->Wait(2);
-  EXPECT_EQ(driver->Coins(), before + 2200);
+  for (const double away : {0.0, 31 * 24 * 3600.0}) {
+    SCOPED_TRACE(away);
+    const int before = driver->Coins();
+    driver->SetOnline(false);
+    XP_LevelUI::ShowXpAnim();
+    Experience().Add_XP(65);
+    driver->Open(scene::kLobby);
+    driver->Until(15, "collect_level_gift");
+    const int gift = std::stoi(driver->TextOf("level_gift"));
+    Press("collect_level_gift");
+    driver->Wait(2);
+    EXPECT_EQ(driver->Coins(), before + gift);
 
-  driver->SetOnline(true);
-  driver->Open(scene::kLobby);
-  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
-  driver->Wait(6);
-  EXPECT_FALSE(driver->Shows("level_up_panel"));
-  EXPECT_EQ(driver->Coins(), before + 2200);
-  EXPECT_EQ(OnServer(backend::kCoins), before + 2200);
+    driver->Pause(away);
+    driver->SetOnline(true);
+    driver->Open(scene::kLobby);
+    ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+    driver->Wait(6);
+    EXPECT_FALSE(driver->Shows("level_up_panel"));
+    EXPECT_EQ(driver->Coins(), before + gift);
+    EXPECT_EQ(OnServer(backend::kCoins), before + gift);
+  }
 }
 
 // Closed at the table, the app opens its first lobby before the server has logged it in: the gift is offered all the

@@ -73,13 +73,20 @@ std::string BackendClient::NewChangeId() const {
   return fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
 }
 
-// An id of another form has no known age.
+// A change's life starts when it first goes to the server: no server can have applied it before, whatever its age or
+// the device's clock. Where the journal cannot tell that time, the id tells the making; an id of another form has no
+// known age.
 bool BackendClient::IsStale(const std::string& changeId) const {
-  std::int64_t made = 0;
-  const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
-  const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
-  if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return false;
-  return ToUnixTime(clock.Now()) - made > kChangeLifeSeconds;
+  if (journal.IsUnsent(changeId)) return false;
+  std::optional<UnixTime> since = journal.SentAt(changeId);
+  if (!since) {
+    std::int64_t made = 0;
+    const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
+    const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
+    if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return false;
+    since = made;
+  }
+  return ToUnixTime(clock.Now()) - *since > kChangeLifeSeconds;
 }
 
 LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, session.ticket}}; }
@@ -93,7 +100,9 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
     if (!IsLoggedIn()) return refuse({ErrorCode::kNotAuthenticated, "Nobody is logged in."});
     if (IsStale(changeId)) return refuse(StaleError());
     request.changeId = changeId;
-    journal.Keep(session.playerId, request);
+    // Enqueue sends it at once when it can.
+    const bool goesNow = link.Current() == ServerLink::State::kUp && link.IsOpen();
+    journal.Keep(session.playerId, request, goesNow ? std::optional(ToUnixTime(clock.Now())) : std::nullopt);
   }
   if (IsLoggedIn() && !IsLogin(request)) request.ticket = session.ticket;
   Enqueue(std::move(request), std::move(done));
@@ -102,8 +111,19 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
 void BackendClient::Enqueue(Request request, OnAnswer done) {
   const std::int64_t id = request.id = nextId++;
   Pending& call = pending[id] = {.request = std::move(request), .done = std::move(done)};
-  if (link.Current() == ServerLink::State::kUp) link.Send(call.request);
+  if (link.Current() == ServerLink::State::kUp) Send({&call.request});
   if (link.Current() == ServerLink::State::kDown) StartDeadline(call);
+}
+
+void BackendClient::Send(const std::vector<const Request*>& requests) {
+  // A closed link loses what it is given, before it tells that it is down.
+  if (!link.IsOpen()) return;
+  std::vector<std::string> changeIds;
+  for (const Request* request : requests) {
+    if (request->changeId) changeIds.push_back(*request->changeId);
+  }
+  if (!changeIds.empty()) journal.Sending(changeIds, ToUnixTime(clock.Now()));
+  for (const Request* request : requests) link.Send(*request);
 }
 
 void BackendClient::StartDeadline(Pending& call) {
@@ -115,17 +135,19 @@ void BackendClient::StartDeadline(Pending& call) {
 void BackendClient::LinkChanged(ServerLink::State state) {
   const bool wasUp = std::exchange(linkUp, state == ServerLink::State::kUp);
   if (linkUp) DropStaleChanges();
+  std::vector<const Request*> sent;
   for (auto& [id, call] : pending) {
     if (call.lost) continue;
     if (linkUp) {
       call.deadline.Reset();
       call.resend.Reset();
-      link.Send(call.request);
+      sent.push_back(&call.request);
     } else {
       call.lost = wasUp && !call.request.changeId;
       StartDeadline(call);
     }
   }
+  if (!sent.empty()) Send(sent);
   if (linkUp != wasUp) onlineChanged.Raise(linkUp);
 }
 
@@ -150,7 +172,7 @@ void BackendClient::SendAgainLater(Request request, OnAnswer done) {
     const Request& request = waiting->second.request;
     if (request.changeId && IsStale(*request.changeId)) return Answered({.id = id, .error = StaleError()});
     // Otherwise the link sends it when it is up again.
-    if (link.Current() == ServerLink::State::kUp) link.Send(request);
+    if (link.Current() == ServerLink::State::kUp) Send({&request});
   });
 }
 

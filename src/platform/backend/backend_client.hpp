@@ -23,9 +23,11 @@ namespace orlimar {
 // - Made while logged in, online or not, a change gets a fresh id and is in the journal file before Call returns. From
 //   then on it is the client's: sent again after every lost link and, after a kill, after the next login of the same
 //   player, ahead of any other call. It never fails as unreachable, so the caller keeps no copy.
-// - That lasts backend::kChangeLifeSeconds from the id's making, after which the server may no longer know a repeat:
-//   a change still unanswered then is dropped, and fails with kExpired, as does a Replay of so old an id. It may have
-//   been applied: do not make it again.
+// - A change that has never gone to the server is applied nowhere, and waits for the link at any age, whatever the
+//   device's clock did meanwhile; the journal notes on the disk when it first goes. From then on it is sent again for
+//   backend::kChangeLifeSeconds, after which the server may no longer know a repeat: a change still unanswered then is
+//   dropped, and fails with kExpired, as does a Replay of an id that the journal does not hold and that was made so
+//   long ago. It may have been applied: do not make it again.
 // - An answer that makes no sense (a code below kInvalidParams, the app's own among them, or a result of the wrong
 //   form) tells nothing: the change stays, its caller hears nothing yet, and it is sent again with its id a little
 //   later, as after a lost link.
@@ -101,6 +103,8 @@ class BackendClient : public Tracked {
 
   void Submit(backend::Request request, const std::string& changeId, OnAnswer done);
   void Enqueue(backend::Request request, OnAnswer done);
+  // Notes the changes among them as gone to the server before they go, if they can.
+  void Send(const std::vector<const backend::Request*>& requests);
   void StartDeadline(Pending& call);
   void LinkChanged(ServerLink::State state);
   void Heard(const backend::Answer& answer);

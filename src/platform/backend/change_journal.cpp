@@ -25,11 +25,25 @@ ChangeJournal::ChangeJournal(std::filesystem::path journal) : file(std::move(jou
   Save();
 }
 
-void ChangeJournal::Keep(const std::string& playerId, backend::Request change) {
-  if (std::ranges::any_of(entries, [&](const Entry& kept) { return kept.change.changeId == change.changeId; })) return;
+void ChangeJournal::Keep(const std::string& playerId, backend::Request change,
+                         std::optional<backend::UnixTime> sentAt) {
+  if (Find(change.changeId.value_or(""))) return;
   change.ticket.reset();
-  entries.push_back({playerId, std::move(change)});
+  entries.push_back({playerId, std::move(change), sentAt ? std::nullopt : std::optional(true), sentAt});
   Save();
+}
+
+void ChangeJournal::Sending(const std::vector<std::string>& changeIds, backend::UnixTime time) {
+  bool changed = false;
+  for (Entry& entry : entries) {
+    if (!entry.unsent.value_or(false) || std::ranges::find(changeIds, entry.change.changeId) == changeIds.end()) {
+      continue;
+    }
+    entry.unsent.reset();
+    entry.sentAt = time;
+    changed = true;
+  }
+  if (changed) Save();
 }
 
 void ChangeJournal::Forget(const std::string& changeId) {
@@ -47,6 +61,21 @@ std::vector<backend::Request> ChangeJournal::Of(const std::string& playerId) con
     if (entry.playerId == playerId) changes.push_back(entry.change);
   }
   return changes;
+}
+
+bool ChangeJournal::IsUnsent(const std::string& changeId) const {
+  const Entry* entry = Find(changeId);
+  return entry && entry->unsent.value_or(false);
+}
+
+std::optional<backend::UnixTime> ChangeJournal::SentAt(const std::string& changeId) const {
+  const Entry* entry = Find(changeId);
+  return entry ? entry->sentAt : std::nullopt;
+}
+
+const ChangeJournal::Entry* ChangeJournal::Find(const std::string& changeId) const {
+  const auto entry = std::ranges::find_if(entries, [&](const Entry& kept) { return kept.change.changeId == changeId; });
+  return entry == entries.end() ? nullptr : &*entry;
 }
 
 void ChangeJournal::Save() const {

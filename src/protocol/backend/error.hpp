@@ -9,8 +9,8 @@ namespace orlimar::backend {
 enum class ErrorCode {
   // Made by the client: the server did not answer. The call may or may not have been carried out.
   kUnreachable = 1,
-  // Made by the client: a change still unanswered kChangeLifeSeconds after its making, which it no longer sends. The
-  // server may or may not have applied it, and cannot tell a repeat of it under another id.
+  // Made by the client: a change still unanswered kChangeLifeSeconds after it was first sent, which it no longer
+  // sends. The server may or may not have applied it, and cannot tell a repeat of it under another id.
   kExpired = 2,
   kInvalidParams = 1000,
   kNotAuthenticated = 1001,

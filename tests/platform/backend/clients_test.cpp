@@ -8,6 +8,7 @@
 #include "platform/backend/sign_in_client.hpp"
 #include "platform/backend/web_socket_manager.hpp"
 #include "protocol/presence.hpp"
+#include "server/backend/applied_changes.hpp"
 #include "support/stepped_server.hpp"
 
 namespace orlimar {
@@ -129,23 +130,39 @@ TEST_F(BackendClientTest, AfterAKillChangesGoToTheirOwnPlayerOnceEvenFromADamage
   EXPECT_THAT(answers, ElementsAre("other 2000", "own 2111"));
 }
 
+// A change that has gone out may have been applied, and is sent again only while the server can tell a repeat, even
+// when it went out as the link came back and the app was killed since. One that has never gone out is applied nowhere:
+// it is sent at any age, from the same run or after a kill.
 TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat) {
   LogIn();
+  Call("sent and unanswered", AddCurrency{kCoins, 1});
+  LoseAnswers();
   connector.SetEnabled(false);
-  Call("too old", AddCurrency{kCoins, 1});
+  Run();
+  Call("a month unsent", AddCurrency{kCoins, 10});
   const std::string recordId = client->NewChangeId();
-  clock.Advance(kChangeLifeSeconds - 1);
-  Call("still sent", AddCurrency{kCoins, 10});
-  clock.Advance(2);
+  clock.Advance(kChangeLifeSeconds + 1);
   connector.SetEnabled(true);
   Run(1);
-  EXPECT_THAT(answers, ElementsAre("too old error 2", "still sent"));
+  EXPECT_THAT(answers, ElementsAre("sent and unanswered error 2", "a month unsent"));
 
   connector.SetEnabled(false);
+  Run();
+  Call("sent before a kill", AddCurrency{kCoins, 1000});
+  // The link is back for long enough to send it, and its answer is lost.
+  connector.SetEnabled(true);
+  client->Update();
+  server->Step();
+  for (const auto& task : mainLoop.TakeAll()) task();
+  LoseAnswers();
+  connector.SetEnabled(false);
+  Run();
   Call("made before a kill", AddCurrency{kCoins, 100});
   StartApp();
+  // By now the server has forgotten the changes that it applied.
+  clock.Advance(AppliedChanges::kKeptSeconds + 1);
+  Settle();
   connector.SetEnabled(true);
-  clock.Advance(kChangeLifeSeconds + 1);
   LogIn();
   Run(1);
   client->Replay(recordId, AddOfflineCoinInServer{"t"}, [this](const auto& outcome) {
@@ -153,7 +170,7 @@ TEST_F(BackendClientTest, AChangeIsSentAgainOnlyAsLongAsTheServerCanTellARepeat)
   });
   Call("read", GetInventory());
   Run();
-  EXPECT_THAT(answers, ElementsAre("too old error 2", "still sent", "replay error 2", "read 2010"));
+  EXPECT_THAT(answers, ElementsAre("sent and unanswered error 2", "a month unsent", "replay error 2", "read 3111"));
   EXPECT_EQ(ReadFile(journal), "");
 }
 
@@ -186,56 +203,65 @@ struct MisspeakingBackend final : Service {
 
 // Only a sensible answer tells whether a change was applied. Any other keeps it, to be sent again with its id, and the
 // caller hears nothing of it: believed, a failure would make the change again under a new id. An inventory asked
-// meanwhile waits for the change, and is not read again and again while it does.
+// meanwhile waits for the change, and is not read again and again while it does. A change that first goes out a month
+// after its making is sent again all the same: its life starts when it goes out.
 TEST(BackendClientAndServer, AChangeWhoseAnswerMakesNoSenseIsSentAgainWithItsId) {
   const Answer nonsenses[] = {{.error = Error{ErrorCode::kExpired, "made up"}},
                               {.error = Error{ErrorCode::kUnreachable, "made up"}},
                               {.error = Error{static_cast<ErrorCode>(7), "made up"}},
                               {.result = wire::ToValue(std::string("no balance"))}};
-  for (const Answer& nonsense : nonsenses) {
-    SCOPED_TRACE(wire::Encode(nonsense));
-    ManualClock clock;
-    TaskQueue mainLoop;
-    EventLoop loop{clock};
-    Router router;
-    MisspeakingBackend backend;
-    backend.nonsense = nonsense;
-    router.Mount(kBackendPath, backend);
-    TempFolder home;
-    std::vector<std::string> outcomes;
-    std::string journal;
-    {
-      Connector connector{mainLoop};
-      connector.UseBuiltIn(loop, router);
-      BackendClient client(clock, mainLoop, connector, kBuiltInAddress, home / "changes");
-      const auto run = [&](double seconds) {
-        for (double left = seconds; left > 0; left -= 0.1) {
-          loop.Step();
-          for (const auto& task : mainLoop.TakeAll()) task();
-          clock.Advance(0.1);
-          client.Update();
+  for (const double unsentFor : {0.0, kChangeLifeSeconds + 1.0}) {
+    for (const Answer& nonsense : nonsenses) {
+      SCOPED_TRACE(wire::Encode(nonsense) + fmt::format(" unsent for {} s", unsentFor));
+      ManualClock clock;
+      TaskQueue mainLoop;
+      EventLoop loop{clock};
+      Router router;
+      MisspeakingBackend backend;
+      backend.nonsense = nonsense;
+      router.Mount(kBackendPath, backend);
+      TempFolder home;
+      std::vector<std::string> outcomes;
+      std::string journal;
+      {
+        Connector connector{mainLoop};
+        connector.UseBuiltIn(loop, router);
+        BackendClient client(clock, mainLoop, connector, kBuiltInAddress, home / "changes");
+        const auto run = [&](double seconds) {
+          for (double left = seconds; left > 0; left -= 0.1) {
+            loop.Step();
+            for (const auto& task : mainLoop.TakeAll()) task();
+            clock.Advance(0.1);
+            client.Update();
+          }
+        };
+        client.Call(LoginWithCustomId{"phone"});
+        run(0.5);
+        if (unsentFor > 0) {
+          connector.SetEnabled(false);
+          run(0.1);
         }
-      };
-      client.Call(LoginWithCustomId{"phone"});
-      run(0.5);
-      client.Call(AddCurrency{kCoins, 1}, [&outcomes](const Outcome<Balance>& outcome) {
-        outcomes.push_back(outcome ? std::to_string(outcome->balance) : "error");
-      });
-      client.Call(GetInventory{}, [&outcomes](const Outcome<Inventory>& outcome) {
-        outcomes.push_back(outcome ? "read" : "read error");
-      });
-      run(0.5);
-      journal = ReadFile(home / "changes").value_or("");
-      run(5);
+        client.Call(AddCurrency{kCoins, 1}, [&outcomes](const Outcome<Balance>& outcome) {
+          outcomes.push_back(outcome ? std::to_string(outcome->balance) : "error");
+        });
+        clock.Advance(unsentFor);
+        connector.SetEnabled(true);
+        client.Call(GetInventory{}, [&outcomes](const Outcome<Inventory>& outcome) {
+          outcomes.push_back(outcome ? "read" : "read error");
+        });
+        run(0.5);
+        journal = ReadFile(home / "changes").value_or("");
+        run(5);
+      }
+      router.Clear();
+      EXPECT_TRUE(Contains(journal, "AddCurrency"));
+      ASSERT_EQ(backend.heard.size(), 3);
+      EXPECT_FALSE(backend.heard[0].empty());
+      EXPECT_THAT(backend.heard, testing::Each(backend.heard[0]));
+      EXPECT_THAT(outcomes, ElementsAre("5", "read"));
+      EXPECT_LE(backend.readings, 4);
+      EXPECT_EQ(ReadFile(home / "changes"), "");
     }
-    router.Clear();
-    EXPECT_TRUE(Contains(journal, "AddCurrency"));
-    ASSERT_EQ(backend.heard.size(), 3);
-    EXPECT_FALSE(backend.heard[0].empty());
-    EXPECT_THAT(backend.heard, testing::Each(backend.heard[0]));
-    EXPECT_THAT(outcomes, ElementsAre("5", "read"));
-    EXPECT_LE(backend.readings, 4);
-    EXPECT_EQ(ReadFile(home / "changes"), "");
   }
 }
 
