@@ -105,6 +105,22 @@ TEST_F(WidgetTest, APanelsButtonsAnswerOnlyOnceItHasStoppedGrowing) {
   }
 }
 
+// Opened ahead of the taps of a frame, as on news from the server, a dialog already refuses a tap of that frame.
+TEST_F(WidgetTest, ADialogRefusesATapInTheFrameThatItOpens) {
+  Dialog& dialog = AddDialog(root, "dialog", {400, 300});
+  AddButton(dialog.panel, "yes", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "y"; });
+  RunFrames(1);
+  mainQueue.Post([&] { dialog.Open(); });
+  stage.input.PointerDown({0, 0});
+  stage.input.PointerUp({0, 0});
+  RunFrames(1);
+  ASSERT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(log, "");
+  Run(0.3);
+  Tap({0, 0});
+  EXPECT_EQ(log, "y");
+}
+
 TEST_F(WidgetTest, ParticlesBurstKeepTheirRateAndLiveOnAfterAStop) {
   auto& sparks = root.AddChild<Particles>("sparks", At(0, 0), ParticleStyle{.seconds = 5, .burst = 7, .rate = 20});
   sparks.Play();
