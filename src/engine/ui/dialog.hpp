@@ -4,9 +4,10 @@
 
 namespace orlimar {
 
-// What lies on `panel` answers taps only once the panel stands where it is seen: from the frame after the one in which
-// it last moved, grew or turned on the canvas, whatever made it. A tap on the way in lands on the panel, and does
-// nothing. Every dialog's panel keeps to it; a panel that slides or pops in by itself is given it.
+// What lies on `panel` answers taps only once the panel stands where it is seen: from the second frame after the one in
+// which it last moved, grew or turned on the canvas, whatever made it, since only the end of a frame shows that it
+// stood still through that frame. A tap on the way in lands on the panel, and does nothing. Every dialog's panel keeps
+// to it; a panel that slides or pops in by itself is given it.
 void AnswerTapsOnceStanding(Node& panel);
 
 // A panel over a dimmer that keeps touches from the screen behind. It is built hidden, and answers taps once standing.
