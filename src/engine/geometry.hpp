@@ -78,6 +78,8 @@ struct Affine {
     return Rect::Around(origin, {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
                                  std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
   }
+
+  bool operator==(const Affine&) const = default;
 };
 
 }  // namespace orlimar

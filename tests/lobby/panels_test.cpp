@@ -9,6 +9,7 @@
 #include "lobby/widgets/fade_in.hpp"
 #include "lobby/widgets/fps_counter.hpp"
 #include "lobby/widgets/profile_borders.hpp"
+#include "services/settings/global_settings.hpp"
 
 namespace orlimar {
 namespace {
@@ -157,6 +158,30 @@ TEST_F(LobbyTest, EscapeClosesTheTopPanelAndOnlyThenAsksToExit) {
   escape();
   EXPECT_TRUE(driver->CanTap("door_poker"));
   EXPECT_FALSE(driver->HasQuit());
+}
+
+// Tapped where it shows in each frame that the settings panel grows, the sound switch stays as it was; once the panel
+// stands, it answers. So in the lobby and at a table.
+TEST_F(LobbyTest, TheSoundSwitchAnswersOnlyOnceTheSettingsPanelStands) {
+  const auto tryTheSwitch = [this] {
+    driver->TapWhenReady(5, "settings");
+    for (int frame = 0; frame < 10; ++frame) {
+      driver->Tap(driver->Get("sound_toggle").CanvasPosition());
+      EXPECT_TRUE(GlobalSettings::Instance()->MusicOn()) << frame;
+    }
+    driver->Wait(0.1);
+    driver->Tap("sound_toggle");
+    EXPECT_FALSE(GlobalSettings::Instance()->MusicOn());
+    driver->Tap("sound_toggle");
+    driver->PressKey(Key::kEscape);
+    driver->Wait(0.8);
+  };
+  OpenLobby();
+  tryTheSwitch();
+  driver->SetCoins(5000);
+  Press("door_teen_patti");
+  driver->Until(5, scene::kTeenPatti);
+  tryTheSwitch();
 }
 
 TEST_F(LobbyTest, SharingAndTheOutsideLinksUseTheSettings) {

@@ -106,11 +106,6 @@ Tween MoveAnchoredTo(Node& node, Vec2 position, float seconds) {
   return TweenProperty(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position, seconds);
 }
 
-Tween SlideInTo(Node& node, Vec2 position, float seconds) {
-  node.SetChildrenTakeTouches(node.AnchoredPosition() == position);
-  return MoveAnchoredTo(node, position, seconds).OnComplete([&node] { node.SetChildrenTakeTouches(true); });
-}
-
 Tween MoveOnCanvasTo(Node& node, Vec2 position, float seconds) {
   return TweenProperty(node, &Node::CanvasPosition, &Node::SetCanvasPosition, position, seconds);
 }

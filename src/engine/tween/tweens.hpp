@@ -13,8 +13,6 @@ Tween MoveTo(Node& node, Vec2 position, float seconds);
 Tween MoveXTo(Node& node, float x, float seconds);
 Tween MoveYTo(Node& node, float y, float seconds);
 Tween MoveAnchoredTo(Node& node, Vec2 position, float seconds);
-// The same for a bar of buttons that slides into sight: what lies on it answers taps only once it stands there.
-Tween SlideInTo(Node& node, Vec2 position, float seconds);
 Tween MoveOnCanvasTo(Node& node, Vec2 position, float seconds);
 Tween MoveInWorldTo(Node& node, Vec2 position, float seconds);
 // At an even pace along a Catmull-Rom curve from where the node is through these canvas points.

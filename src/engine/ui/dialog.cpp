@@ -11,7 +11,29 @@ constexpr float kCloseSeconds = 0.12f;
 constexpr float kSmallScale = 0.88f;
 constexpr float kTitleMargin = 70;
 
+// Notes at the end of each frame where its node stands, with its size and turn, and lets what lies on it take touches
+// only while that is where it stood at the end of the frame before.
+class Standing : public Component {
+ public:
+  explicit Standing(Node& node) : Component(node) {
+    GetStage().frameEnded.Connect(*this, [this] { NoteWhereItIs(); });
+  }
+
+ private:
+  void NoteWhereItIs() {
+    const Affine place = node.ToCanvas();
+    node.SetChildrenTakeTouches(place == lastPlace);
+    lastPlace = place;
+  }
+
+  Affine lastPlace;
+};
+
 }  // namespace
+
+void AnswerTapsOnceStanding(Node& panel) {
+  if (!panel.GetComponent<Standing>()) panel.AddComponent<Standing>();
+}
 
 Dialog::Dialog(Node& parent, std::string name, Vec2 panelSize)
     : Node(parent, std::move(name)),
@@ -20,7 +42,7 @@ Dialog::Dialog(Node& parent, std::string name, Vec2 panelSize)
   panel.SetTouchable(true);
   SetSortingOrder(layer::kDialog);
   SetActive(false);
-  GetStage().frameEnded.Connect(*this, [this] { NoteWhereThePanelIs(); });
+  AnswerTapsOnceStanding(panel);
 }
 
 void Dialog::Open() {
@@ -28,6 +50,8 @@ void Dialog::Open() {
   ComeToRest();
   SetOpacity(0);
   panel.SetScale(kSmallScale);
+  // It grows from this frame on, though the end of the frame has yet to see it.
+  panel.SetChildrenTakeTouches(false);
   motion =
       Sequence(*this).Join(FadeTo(*this, 1, kCloseSeconds)).Join(ScaleTo(panel, 1, kOpenSeconds).Ease(ease::OutBack));
   SetActive(true);
@@ -51,12 +75,6 @@ void Dialog::ComeToRest() {
   SetOpacity(1);
   panel.SetScale(1);
   panel.SetBlocksTouches(true);
-}
-
-void Dialog::NoteWhereThePanelIs() {
-  const Vec2 place = panel.CanvasPosition();
-  panel.SetChildrenTakeTouches(place == panelPlace);
-  panelPlace = place;
 }
 
 Label& Dialog::AddTitle(std::string text) {

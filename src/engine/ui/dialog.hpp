@@ -4,10 +4,13 @@
 
 namespace orlimar {
 
-// A panel over a dimmer that keeps touches from the screen behind. It is built hidden.
-//
-// Whatever moves the panel, what lies on it answers taps only once it stands where it is seen: from the frame after the
-// one in which it last moved. A tap on the way in lands on the panel, and does nothing.
+// What lies on `panel` answers taps only once the panel stands where it is seen: from the second frame after the one in
+// which it last moved, grew or turned on the canvas, whatever made it, since only the end of a frame shows that it
+// stood still through that frame. A tap on the way in lands on the panel, and does nothing. Every dialog's panel keeps
+// to it; a panel that slides or pops in by itself is given it.
+void AnswerTapsOnceStanding(Node& panel);
+
+// A panel over a dimmer that keeps touches from the screen behind. It is built hidden, and answers taps once standing.
 class Dialog : public Node {
  public:
   Dialog(Node& parent, std::string name, Vec2 panelSize);
@@ -28,11 +31,8 @@ class Dialog : public Node {
 
  private:
   void ComeToRest();
-  // At the end of each frame.
-  void NoteWhereThePanelIs();
 
   Tween motion;
-  Vec2 panelPlace{0, 0};
   bool closing = false;
 };
 

@@ -14,6 +14,7 @@ constexpr ButtonStyle kFaceButton{theme::kRow, theme::kStrong};
 
 FacePicker::FacePicker(Node& panel) : Component(panel) {
   panel.SetTouchable(true);
+  AnswerTapsOnceStanding(panel);
   panel.SetSortingOrder(layer::kLifted);
   panel.SetScale(0);
   panel.SetActive(false);

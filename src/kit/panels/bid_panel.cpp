@@ -34,6 +34,7 @@ BidPanel::BidPanel(Node& parent, std::string name)
   m_BidSlider.changed.Connect(*this, [this](float value) { SetBidUI(static_cast<int>(value)); });
   m_BidSlider.Events().released.Connect(*this, [this](const Pointer&) { OnSliderPointerUpEvent.Raise(); });
   SetTouchable(true);
+  AnswerTapsOnceStanding(*this);
   SetActive(false);
 }
 

@@ -66,12 +66,59 @@ TEST_F(WidgetTest, ADialogsButtonsAnswerOnlyOnceItsPanelHasStoppedMoving) {
   Run(0.52);
   Tap({0, 0});
   EXPECT_EQ(log, "y");
+}
 
-  // One that opens in place answers at once.
-  dialog.SetActive(false);
-  dialog.Open();
+// The same rule for a panel that grows in place: a dialog that pops in, and a panel of buttons that is not a dialog.
+TEST_F(WidgetTest, APanelsButtonsAnswerOnlyOnceItHasStoppedGrowing) {
+  Dialog& dialog = AddDialog(root, "dialog", {400, 300});
+  AddButton(dialog.panel, "yes", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "y"; });
+  Plate& bar = Hidden(AddPlate(root, "bar", At(0, 0, 400, 100)));
+  bar.SetTouchable(true);
+  AnswerTapsOnceStanding(bar);
+  AddButton(bar, "go", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "g"; });
+  const struct {
+    Node& panel;
+    std::function<void()> popIn;
+    const char* answer;
+  } cases[] = {{dialog.panel, [&] { dialog.Open(); }, "y"},
+               {bar,
+                [&] {
+                  dialog.SetActive(false);
+                  bar.SetActive(true);
+                  bar.SetScale(0.5f);
+                  ScaleTo(bar, 1, 0.3f).Ease(ease::OutBack);
+                },
+                "g"}};
+  for (const auto& [panel, popIn, answer] : cases) {
+    SCOPED_TRACE(answer);
+    log.clear();
+    popIn();
+    for (int tap = 0; tap < 5; ++tap) {
+      ASSERT_NE(panel.Scale(), Vec2(1, 1));
+      Tap({0, 0});
+    }
+    EXPECT_EQ(log, "");
+    Run(0.2);
+    ASSERT_EQ(panel.Scale(), Vec2(1, 1));
+    Tap({0, 0});
+    EXPECT_EQ(log, answer);
+  }
+}
+
+// Opened ahead of the taps of a frame, as on news from the server, a dialog already refuses a tap of that frame.
+TEST_F(WidgetTest, ADialogRefusesATapInTheFrameThatItOpens) {
+  Dialog& dialog = AddDialog(root, "dialog", {400, 300});
+  AddButton(dialog.panel, "yes", At(0, 0), theme::kPrimary).OnClick(root, [&] { log += "y"; });
+  RunFrames(1);
+  mainQueue.Post([&] { dialog.Open(); });
+  stage.input.PointerDown({0, 0});
+  stage.input.PointerUp({0, 0});
+  RunFrames(1);
+  ASSERT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(log, "");
+  Run(0.3);
   Tap({0, 0});
-  EXPECT_EQ(log, "yy");
+  EXPECT_EQ(log, "y");
 }
 
 TEST_F(WidgetTest, ParticlesBurstKeepTheirRateAndLiveOnAfterAStop) {

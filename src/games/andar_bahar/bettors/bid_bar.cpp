@@ -35,12 +35,7 @@ void BidBar::SetLive(bool live) {
 void BidBar::SlideTo(float height) {
   Node& bar = view.bidBarPanel;
   Tween::KillAll(bar);
-  if (height == kBidBarShown) {
-    SlideInTo(bar, {0, height}, kSlideSeconds);
-  } else {
-    bar.SetChildrenTakeTouches(true);
-    MoveAnchoredTo(bar, {0, height}, kSlideSeconds);
-  }
+  MoveAnchoredTo(bar, {0, height}, kSlideSeconds);
 }
 
 }  // namespace orlimar::andar_bahar

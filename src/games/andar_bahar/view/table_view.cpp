@@ -90,6 +90,7 @@ SideControls AddControls(Node& bar, Side side) {
 
 BidBarView AddBidBar(Node& root) {
   Node& holder = AddGroup(root, "bid_bar", At(0, kBidBarHidden).From(anchor::kBottom));
+  AnswerTapsOnceStanding(holder);
   Plate& bar =
       AddPlate(holder, "bid_plate", At(0, 50, 864, 84),
                {.top = theme::kPlateColor.WithAlpha(0.8f), .radius = 22, .border = theme::kHairline, .borderWidth = 1});

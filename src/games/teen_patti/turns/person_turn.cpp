@@ -140,7 +140,7 @@ PersonTurn::Action PersonTurn::Close() {
 
 void PersonTurn::FadeInBidHolder() {
   slide.Kill();
-  slide = SlideInTo(view.bidHolder, kControlsShown, kSlideInSeconds);
+  slide = MoveAnchoredTo(view.bidHolder, kControlsShown, kSlideInSeconds);
   view.bidHolder.SetBlocksTouches(true);
 }
 

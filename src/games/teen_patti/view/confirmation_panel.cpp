@@ -18,6 +18,7 @@ TeenPattieConfirmationPanel::TeenPattieConfirmationPanel(Node& node)
       ContentHolder(AddContent(node)),
       HeadingText(AddLabel(ContentHolder, "prompt_heading", At(0, 156, 440, 56), theme::kTitle)),
       positiveBtn(AddButton(ContentHolder, "prompt_okay", At(0, -145), theme::kPrimary)) {
+  AnswerTapsOnceStanding(ContentHolder);
   HideConfirmationPanel();
 }
 

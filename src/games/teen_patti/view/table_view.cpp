@@ -93,6 +93,7 @@ TableView BuildTableView(Node& root) {
   Node& bidHolder =
       AddPlate(root, "bid_holder", At(kControlsHidden, {780, 80}).From(anchor::kBottom),
                {.top = theme::kPlateColor.WithAlpha(0.7f), .radius = 22, .border = theme::kHairline, .borderWidth = 1});
+  AnswerTapsOnceStanding(bidHolder);
   auto& confirmation = AddGroup(root, "confirmation").AddComponent<TeenPattieConfirmationPanel>();
   const Vec2 hand = kLayout[kPerson].restingCards;
   return {
