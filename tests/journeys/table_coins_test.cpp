@@ -2,6 +2,7 @@
 #include "games/rummy/rummy_scene.hpp"
 #include "games/teen_patti/ui_manager.hpp"
 #include "kit/table/coin_pill.hpp"
+#include "platform/telemetry/telemetry.hpp"
 #include "rules/rummy/written_cards.hpp"
 #include "support/synced_lobby.hpp"
 
@@ -258,6 +259,57 @@ TEST_P(EveryCountdown, YesLeavesWithTheCoinsThatItHadWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryCountdown, testing::ValuesIn(kCountdowns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Teen Patti takes the next hand's boots during its countdown. A moment between them and the deal to ask at.
+struct BootCase {
+  const char* name;
+  bool (*reached)();
+  double after;
+};
+
+const BootCase kBootMoments[] = {
+    {"WhileTheBootsAreTaken", [] { return CoinSystem::Instance()->GetBalance() < kCoins; }, 0},
+    // The last boot has flown in, and the countdown's last moment is left before the deal.
+    {"AtTheCountdownsLastMoment",
+     [] {
+       return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() ==
+              teen_patti::kSeatCount * teen_patti::bootLimit;
+     },
+     0.6},
+};
+
+class TeenPattiBoot : public SyncedLobbyTest, public testing::WithParamInterface<BootCase> {};
+
+TEST_P(TeenPattiBoot, IsGivenBackWhenTheTableIsLeftBeforeTheHandIsDealt) {
+  std::vector<TelemetryEvent> events;
+  const Subscription listener =
+      Use<Telemetry>().eventLogged.Subscribe([&](const TelemetryEvent& event) { events.push_back(event); });
+  OpenLobby();
+  driver->SetCoins(kCoins);
+  PressOn(*driver, "door_teen_patti");
+  driver->TapWhenReady(60, "pack");
+  ASSERT_TRUE(driver->WaitUntil(
+      600, [] { return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() == 0; }));
+  ASSERT_TRUE(driver->WaitUntil(6, GetParam().reached));
+  driver->Wait(GetParam().after);
+  ASSERT_EQ(driver->Coins(), kCoins - teen_patti::bootLimit) << "the boot is taken";
+  driver->PressKey(Key::kEscape);
+  driver->Wait(5);
+  ASSERT_FALSE(driver->Shows("card:back")) << "dealt under the question";
+  PressOn(*driver, "yes");
+
+  driver->Until(15, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+  driver->Wait(4);
+  EXPECT_EQ(driver->Coins(), kCoins) << "in the lobby";
+  EXPECT_EQ(OnServer(backend::kCoins), kCoins) << "on the server";
+  const auto end = std::ranges::find(events, "teen_pattie_match_end", &TelemetryEvent::name);
+  ASSERT_NE(end, events.end());
+  EXPECT_EQ(*end->Find("total_coin"), EventParameter::Value(kCoins));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TeenPattiBoot, testing::ValuesIn(kBootMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr float kPauseBeforeRestart = 0.5f;
 void TeenPattieGame::Start() { AdManager::Instance()->LoadAndShowBannerAd(true); }
 
 void TeenPattieGame::OnGameInitialized() {
+  ui.pot.HandDealt();
   ui.panels.UpdateInfoPanel();
   calls.CallSystem_Index = (calls.CallSystem_Index + 1) % kSeatCount;
   ui.stack.UpdateClientPlayerAmountInUI("", true);
