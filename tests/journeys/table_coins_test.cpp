@@ -264,19 +264,32 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryCountdown, testing::ValuesIn(kCountdowns),
 // Teen Patti takes the next hand's boots during its countdown. A moment between them and the deal to ask at.
 struct BootCase {
   const char* name;
-  bool (*reached)();
+  bool (*reached)(Driver& driver);
   double after;
 };
 
+bool AllBootsIn() {
+  return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() ==
+         teen_patti::kSeatCount * teen_patti::bootLimit;
+}
+
+// Until the deal the hand's cards lie in one pile before the dealer.
+bool CardsDealt(Driver& driver) {
+  std::vector<Vec2> backs;
+  for (const Sight& sight : driver.Look()) {
+    if (sight.name == "card:back") backs.push_back(sight.bounds.Centre());
+  }
+  return std::ranges::any_of(backs, [&](Vec2 at) { return Distance(at, backs.front()) > 1; });
+}
+
 const BootCase kBootMoments[] = {
-    {"WhileTheBootsAreTaken", [] { return CoinSystem::Instance()->GetBalance() < kCoins; }, 0},
+    {"WhileTheBootsAreTaken", [](Driver&) { return CoinSystem::Instance()->GetBalance() < kCoins; }, 0},
     // The last boot has flown in, and the countdown's last moment is left before the deal.
-    {"AtTheCountdownsLastMoment",
-     [] {
-       return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() ==
-              teen_patti::kSeatCount * teen_patti::bootLimit;
-     },
-     0.6},
+    {"AtTheCountdownsLastMoment", [](Driver&) { return AllBootsIn(); }, 0.6},
+    // The countdown's words are gone and the cards wait in their pile.
+    {"BeforeTheFirstCard",
+     [](Driver& driver) { return AllBootsIn() && driver.Shows("card:back") && !driver.Shows("Starting Game in"); },
+     0.2},
 };
 
 class TeenPattiBoot : public SyncedLobbyTest, public testing::WithParamInterface<BootCase> {};
@@ -291,12 +304,12 @@ TEST_P(TeenPattiBoot, IsGivenBackWhenTheTableIsLeftBeforeTheHandIsDealt) {
   driver->TapWhenReady(60, "pack");
   ASSERT_TRUE(driver->WaitUntil(
       600, [] { return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() == 0; }));
-  ASSERT_TRUE(driver->WaitUntil(6, GetParam().reached));
+  ASSERT_TRUE(driver->WaitUntil(6, [&] { return GetParam().reached(*driver); }));
   driver->Wait(GetParam().after);
   ASSERT_EQ(driver->Coins(), kCoins - teen_patti::bootLimit) << "the boot is taken";
   driver->PressKey(Key::kEscape);
   driver->Wait(5);
-  ASSERT_FALSE(driver->Shows("card:back")) << "dealt under the question";
+  ASSERT_FALSE(CardsDealt(*driver)) << "dealt under the question";
   PressOn(*driver, "yes");
 
   driver->Until(15, scene::kLobby);

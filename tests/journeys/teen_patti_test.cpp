@@ -40,7 +40,7 @@ TEST_F(TeenPattiJourney, FromTheDoorThroughAHandAndBack) {
   EXPECT_EQ(driver->Coins(), 5000 - stake - bootLimit);
 
   // Once the next hand is dealt its boot is staked, and is lost on leaving.
-  driver->Until(3, "card:back");
+  ASSERT_TRUE(driver->WaitUntil(5, [&] { return driver->CanTap("see_cards"); }));
   Press("back");
   Press("yes");
   driver->Until(5, scene::kLobby);
