@@ -157,6 +157,16 @@ struct CountdownCase {
 };
 
 const CountdownCase kCountdowns[] = {
+    {"NineCardOfflineFirstMatch",
+     [](Driver& driver) {
+       PressOn(driver, "door_nine_card");
+       PressOn(driver, "table_10");
+       driver.Until(10, "Match Start In");
+       // The back key waits for the table to have come in.
+       driver.Wait(1);
+       EXPECT_EQ(driver.Coins(), kCoins) << "charged before the first match is dealt";
+     },
+     "Match Start In", true},
     {"NineCardOffline",
      [](Driver& driver) {
        PressOn(driver, "door_nine_card");

@@ -181,6 +181,8 @@ TEST_F(Dressing, TheBackKeyClosesAPanelBeforeItAsksToLeave) {
 
 TEST_F(Dressing, AGiftIsPaidFromTheWalletAsItIsNow) {
   SitDown(GameType::NINE_CARD, kNineCardFee + 15);
+  // The match's fee comes first, as its countdown ends.
+  ASSERT_TRUE(driver->WaitUntil(6, [&] { return driver->Coins() == 15; }));
   for (const int seat : {1, 2}) {
     driver->Tap(AtSeat(seat, "gift_button"));
     driver->Wait(0.6);
