@@ -2,6 +2,7 @@
 #include "games/rummy/rummy_scene.hpp"
 #include "games/teen_patti/ui_manager.hpp"
 #include "kit/table/coin_pill.hpp"
+#include "platform/telemetry/telemetry.hpp"
 #include "rules/rummy/written_cards.hpp"
 #include "support/synced_lobby.hpp"
 
@@ -156,6 +157,16 @@ struct CountdownCase {
 };
 
 const CountdownCase kCountdowns[] = {
+    {"NineCardOfflineFirstMatch",
+     [](Driver& driver) {
+       PressOn(driver, "door_nine_card");
+       PressOn(driver, "table_10");
+       driver.Until(10, "Match Start In");
+       // The back key waits for the table to have come in.
+       driver.Wait(1);
+       EXPECT_EQ(driver.Coins(), kCoins) << "charged before the first match is dealt";
+     },
+     "Match Start In", true},
     {"NineCardOffline",
      [](Driver& driver) {
        PressOn(driver, "door_nine_card");
@@ -258,6 +269,70 @@ TEST_P(EveryCountdown, YesLeavesWithTheCoinsThatItHadWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryCountdown, testing::ValuesIn(kCountdowns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Teen Patti takes the next hand's boots during its countdown. A moment between them and the deal to ask at.
+struct BootCase {
+  const char* name;
+  bool (*reached)(Driver& driver);
+  double after;
+};
+
+bool AllBootsIn() {
+  return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() ==
+         teen_patti::kSeatCount * teen_patti::bootLimit;
+}
+
+// Until the deal the hand's cards lie in one pile before the dealer.
+bool CardsDealt(Driver& driver) {
+  std::vector<Vec2> backs;
+  for (const Sight& sight : driver.Look()) {
+    if (sight.name == "card:back") backs.push_back(sight.bounds.Centre());
+  }
+  return std::ranges::any_of(backs, [&](Vec2 at) { return Distance(at, backs.front()) > 1; });
+}
+
+const BootCase kBootMoments[] = {
+    {"WhileTheBootsAreTaken", [](Driver&) { return CoinSystem::Instance()->GetBalance() < kCoins; }, 0},
+    // The last boot has flown in, and the countdown's last moment is left before the deal.
+    {"AtTheCountdownsLastMoment", [](Driver&) { return AllBootsIn(); }, 0.6},
+    // The countdown's words are gone and the cards wait in their pile.
+    {"BeforeTheFirstCard",
+     [](Driver& driver) { return AllBootsIn() && driver.Shows("card:back") && !driver.Shows("Starting Game in"); },
+     0.2},
+};
+
+class TeenPattiBoot : public SyncedLobbyTest, public testing::WithParamInterface<BootCase> {};
+
+TEST_P(TeenPattiBoot, IsGivenBackWhenTheTableIsLeftBeforeTheHandIsDealt) {
+  std::vector<TelemetryEvent> events;
+  const Subscription listener =
+      Use<Telemetry>().eventLogged.Subscribe([&](const TelemetryEvent& event) { events.push_back(event); });
+  OpenLobby();
+  driver->SetCoins(kCoins);
+  PressOn(*driver, "door_teen_patti");
+  driver->TapWhenReady(60, "pack");
+  ASSERT_TRUE(driver->WaitUntil(
+      600, [] { return teen_patti::TeenPattieUIManager::Instance()->pot.TotalBidAmountInARound() == 0; }));
+  ASSERT_TRUE(driver->WaitUntil(6, [&] { return GetParam().reached(*driver); }));
+  driver->Wait(GetParam().after);
+  ASSERT_EQ(driver->Coins(), kCoins - teen_patti::bootLimit) << "the boot is taken";
+  driver->PressKey(Key::kEscape);
+  driver->Wait(5);
+  ASSERT_FALSE(CardsDealt(*driver)) << "dealt under the question";
+  PressOn(*driver, "yes");
+
+  driver->Until(15, scene::kLobby);
+  ASSERT_TRUE(driver->WaitUntil(10, IsSynchronised));
+  driver->Wait(4);
+  EXPECT_EQ(driver->Coins(), kCoins) << "in the lobby";
+  EXPECT_EQ(OnServer(backend::kCoins), kCoins) << "on the server";
+  const auto end = std::ranges::find(events, "teen_pattie_match_end", &TelemetryEvent::name);
+  ASSERT_NE(end, events.end());
+  EXPECT_EQ(*end->Find("total_coin"), EventParameter::Value(kCoins));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TeenPattiBoot, testing::ValuesIn(kBootMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST_F(TeenPattiJourney, FromTheDoorThroughAHandAndBack) {
   EXPECT_EQ(PotAmount(), kSeatCount * bootLimit);
   EXPECT_EQ(driver->Coins(), 5000 - stake - bootLimit);
 
+  // Once the next hand is dealt its boot is staked, and is lost on leaving.
+  ASSERT_TRUE(driver->WaitUntil(5, [&] { return driver->CanTap("see_cards"); }));
   Press("back");
   Press("yes");
   driver->Until(5, scene::kLobby);

@@ -3,6 +3,7 @@
 #include "account/coins/coin_system.hpp"
 #include "games/leads/hand/table_coins.hpp"
 #include "rules/leads/stakes.hpp"
+#include "services/profiles/game_profiles.hpp"
 
 namespace orlimar::leads {
 namespace {
@@ -26,6 +27,15 @@ void FakeOnlineWinningAmount::TakingGameFeeAnim(int drawCounter) {
   if (!ChargeFee(*this, perHandCost)) return;
   currentGameWinningAmount = NineCardPot(perHandCost, drawCounter);
   StartRoutine(pot.Collect(seats, perHandCost, currentGameWinningAmount));
+}
+
+// An online table that fell back to this one took the first match's fee; left before that match is dealt, the table
+// gives it back.
+void FakeOnlineWinningAmount::OnDestroy() {
+  const auto profiles = GameProfileSystem::Instance();
+  const auto wallet = CoinSystem::Instance();
+  if (!profiles || !wallet) return;
+  if (const int unused = profiles->TakePaidFee(); unused > 0) wallet->AddCoins(unused, false);
 }
 
 void FakeOnlineWinningAmount::OnMatchWon(int winner) {

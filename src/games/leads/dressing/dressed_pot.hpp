@@ -17,6 +17,7 @@ class FakeOnlineWinningAmount : public Component {
 
  private:
   void Start() override { SetPlayerGameCoinAmountText(); }
+  void OnDestroy() override;
   void SetPlayerGameCoinAmountText();
   void PayPot();
 

@@ -25,12 +25,13 @@ NinecardOfflineScoreboard::NinecardOfflineScoreboard(Node& node, const OfflineTa
 
 void NinecardOfflineScoreboard::FirstMatchStart(std::function<void()> dealIn) {
   if (std::exchange(firstMatchStart, true)) return dealIn();
-  feeDue.Raise(0);
   StartRoutine(CountDownToFirstMatch(std::move(dealIn)));
 }
 
+// As before every later match, the fee is taken once the countdown has run, so that leaving during it costs nothing.
 Routine NinecardOfflineScoreboard::CountDownToFirstMatch(std::function<void()> dealIn) {
   co_await countdown.Count(Caption{"Match Start In ", "ম্যাচ শুরু হতে বাকি "}, false);
+  feeDue.Raise(0);
   dealIn();
 }
 

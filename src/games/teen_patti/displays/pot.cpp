@@ -13,8 +13,15 @@ void Pot::TakeBoot(int seat) {
   PostBoot(*ui.playerList.at(seat));
   totalBidAmountInARound += bootLimit;
   if (seat != kPerson) return;
-  CoinSystem::Instance()->DeductCoins(bootLimit);
+  CoinSystem& wallet = *CoinSystem::Instance();
+  const int before = wallet.GetBalance();
+  wallet.DeductCoins(bootLimit);
+  personBootHeld = before - wallet.GetBalance();
   ui.stack.UpdateClientPlayerAmountInUI("", true);
+}
+
+void Pot::ReturnHeldBoot() {
+  if (const int held = std::exchange(personBootHeld, 0); held > 0) CoinSystem::Instance()->AddCoins(held, false);
 }
 
 bool Pot::TakePersonStake(int stake) {

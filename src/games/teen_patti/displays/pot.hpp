@@ -13,6 +13,9 @@ class Pot : public TablePart {
 
   // Also readies the seat for the new hand.
   void TakeBoot(int seat);
+  // The hand that the boots open is dealt. Until then the person's boot is only held: leaving gives it back.
+  void HandDealt() { personBootHeld = 0; }
+  void ReturnHeldBoot();
   // The stake becomes the current chaal. False, with a toast and no change, if the person's wallet or stack does not
   // cover it.
   [[nodiscard]] bool TakePersonStake(int stake);
@@ -33,6 +36,8 @@ class Pot : public TablePart {
   void Stake(int seat, int stake);
 
   int totalBidAmountInARound = 0;
+  // What the wallet paid of it, which may be less when it held less.
+  int personBootHeld = 0;
 };
 
 }  // namespace orlimar::teen_patti

@@ -37,7 +37,9 @@ void TeenPattieGame::DistributeCards() {
 }
 
 Routine TeenPattieGame::DistributeCardInUI() {
-  co_await Seconds(kPauseBeforeDeal);
+  // Still the countdown's: the pile waits before the dealer, and a question to leave holds it.
+  co_await CountdownSeconds(kPauseBeforeDeal);
+  ui.pot.HandDealt();
   for (int pass = 0; pass < DISTRIBUTION_PER_PLAYER; ++pass) {
     for (TeenPattiePlayer* player : ui.playerList) {
       co_await Seconds(kPauseBetweenCards);

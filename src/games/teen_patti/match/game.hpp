@@ -16,8 +16,8 @@ class TeenPattieGame : public Game {
   void StartGame() override;
   // The showdown, the payout and the clearing.
   Routine FinishMatch();
-  // Deals the next hand in a moment, every second time behind an advert. The moment is the countdown's last, and holds
-  // with it (CountdownSeconds).
+  // Deals the next hand in a moment, every second time behind an advert. The moment, and the pause before the first
+  // card, are the countdown's last, and hold with it (CountdownSeconds).
   Routine RestartGame();
 
  private:

@@ -25,6 +25,7 @@ void TeenPattieRound::FinishRound() {
 
 void TeenPattieRound::OnDestroy() {
   if (const auto wallet = CoinSystem::Instance()) {
+    ui.pot.ReturnHeldBoot();
     LogEvent("teen_pattie_match_end", ParamPairs{{"total_coin", wallet->GetBalance()}});
   }
 }

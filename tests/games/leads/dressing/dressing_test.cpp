@@ -68,6 +68,19 @@ TEST_F(Dressing, AFeePaidAtAnOnlineTableCountsOnce) {
   EXPECT_EQ(driver->Coins(), before - kNineCardFee);
 }
 
+TEST_F(Dressing, AFeePaidAtAnOnlineTableComesBackWhenTheTableIsLeftBeforeItsFirstDeal) {
+  Choose(GameType::NINE_CARD, kNineCardFee);
+  GameProfileSystem::Instance()->CarryPaidFee(kNineCardFee);
+  Open(scene::kNineCardOffline);
+  driver->Until(5, "Match Start In");
+  driver->Wait(1);
+  driver->PressKey(Key::kEscape);
+  driver->TapWhenReady(2, "yes");
+  driver->Until(5, scene::kLobby);
+  EXPECT_EQ(driver->Coins(), 2 * kNineCardFee) << "paid for a match never dealt";
+  EXPECT_EQ(GameProfileSystem::Instance()->TakePaidFee(), 0);
+}
+
 TEST_F(Dressing, TheBoardPaysWhenItHasSlidInAndNotAgainOnLeaving) {
   SitDown(GameType::HAZARI, kHazariFee);
   EndHazariMatch({1000, 400, 1000, 120});
@@ -181,6 +194,8 @@ TEST_F(Dressing, TheBackKeyClosesAPanelBeforeItAsksToLeave) {
 
 TEST_F(Dressing, AGiftIsPaidFromTheWalletAsItIsNow) {
   SitDown(GameType::NINE_CARD, kNineCardFee + 15);
+  // The match's fee comes first, as its countdown ends.
+  ASSERT_TRUE(driver->WaitUntil(6, [&] { return driver->Coins() == 15; }));
   for (const int seat : {1, 2}) {
     driver->Tap(AtSeat(seat, "gift_button"));
     driver->Wait(0.6);
