@@ -96,16 +96,21 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
     if (done.done) mainLoop.Post(Guard(std::bind_front(done.done, Answer{.error = std::move(error)})));
   };
   if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
+  bool firstSending = false;
   if (!changeId.empty()) {
     if (!IsLoggedIn()) return refuse({ErrorCode::kNotAuthenticated, "Nobody is logged in."});
     if (IsStale(changeId)) return refuse(StaleError());
     request.changeId = changeId;
     // Enqueue sends it at once when it can.
     const bool goesNow = link.Current() == ServerLink::State::kUp && link.IsOpen();
-    journal.Keep(session.playerId, request, goesNow ? std::optional(ToUnixTime(clock.Now())) : std::nullopt);
+    firstSending =
+        journal.Keep(session.playerId, request, goesNow ? std::optional(ToUnixTime(clock.Now())) : std::nullopt) &&
+        goesNow;
   }
   if (IsLoggedIn() && !IsLogin(request)) request.ticket = session.ticket;
   Enqueue(std::move(request), std::move(done));
+  // Kept as sent already, Enqueue's sending could not tell that it was the first.
+  if (firstSending) sentOnce.insert(changeId);
 }
 
 void BackendClient::Enqueue(Request request, OnAnswer done) {
@@ -120,7 +125,14 @@ void BackendClient::Send(const std::vector<const Request*>& requests) {
   if (!link.IsOpen()) return;
   std::vector<std::string> changeIds;
   for (const Request* request : requests) {
-    if (request->changeId) changeIds.push_back(*request->changeId);
+    if (!request->changeId) continue;
+    const std::string& changeId = *request->changeId;
+    if (journal.IsUnsent(changeId) && std::ranges::find(changeIds, changeId) == changeIds.end()) {
+      sentOnce.insert(changeId);
+    } else {
+      sentOnce.erase(changeId);
+    }
+    changeIds.push_back(changeId);
   }
   if (!changeIds.empty()) journal.Sending(changeIds, ToUnixTime(clock.Now()));
   for (const Request* request : requests) link.Send(*request);
@@ -183,6 +195,8 @@ void BackendClient::Answered(const Answer& answer) {
   OnAnswer& done = entry.mapped().done;
 
   if (request.ticket && Failed(answer, ErrorCode::kNotAuthenticated)) {
+    // Refused for its session, it was applied nowhere: its life starts again at its next sending, at any age.
+    if (request.changeId && sentOnce.erase(*request.changeId)) journal.Unsent(*request.changeId);
     // A login that came in between has brought a newer session of the same player.
     if (request.changeId && request.ticket != session.ticket && Holds(journal.Of(session.playerId), request)) {
       request.ticket = session.ticket;
@@ -192,6 +206,7 @@ void BackendClient::Answered(const Answer& answer) {
     SessionRefused(request);
   } else if (request.changeId) {
     senselessPause = kFirstSenselessPause;
+    sentOnce.erase(*request.changeId);
     journal.Forget(*request.changeId);
   } else if (Failed(answer, ErrorCode::kInvalidSocialToken)) {
     socialTokenRejected.Raise(wire::FromValue<LinkSocialAccount>(request.body).value_or(LinkSocialAccount()).token);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "base/clock.hpp"
 #include "platform/backend/change_journal.hpp"
@@ -28,6 +29,8 @@ namespace orlimar {
 //   backend::kChangeLifeSeconds, after which the server may no longer know a repeat: a change still unanswered then is
 //   dropped, and fails with kExpired, as does a Replay of an id that the journal does not hold and that was made so
 //   long ago. It may have been applied: do not make it again.
+// - A change that the server refuses for its session, which a later login has not replaced, waits for that player's
+//   next login, and its callback with it. If the server refused every sending of it, it has gone to no server yet.
 // - An answer that makes no sense (a code below kInvalidParams, the app's own among them, or a result of the wrong
 //   form) tells nothing: the change stays, its caller hears nothing yet, and it is sent again with its id a little
 //   later, as after a lost link.
@@ -132,6 +135,9 @@ class BackendClient : public Tracked {
   std::map<std::int64_t, Pending> pending;
   // The callbacks of changes that wait for their player to log in again, by change id.
   std::multimap<std::string, OnAnswer> parked;
+  // The changes that have gone to a server once, from unsent, and not since: if that sending is refused for its
+  // session, no server has applied them.
+  std::set<std::string> sentOnce;
   std::int64_t nextId = 1;
   double senselessPause;
   bool linkUp = false;

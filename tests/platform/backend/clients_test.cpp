@@ -295,6 +295,52 @@ TEST_F(BackendClientTest, AChangeOutlivesASessionThatTheServerHasDropped) {
   EXPECT_THAT(answers, ElementsAre("before the login", "during the login", "read 2025"));
 }
 
+// A change whose every sending the server refused for want of a session is applied nowhere: it waits for the player's
+// next login at any age, in the same run or after a kill, whether it first went out at once or as the link came back.
+// One that went out before, and may have been applied then, still lives only 30 days from that first sending.
+TEST_F(BackendClientTest, AChangeRefusedForItsSessionIsSentAtAnyAge) {
+  const struct {
+    const char* what;
+    bool madeOffline = false;
+    bool killed = false;
+    bool answerLostFirst = false;
+  } cases[] = {{"made online"},
+               {"made online, then a kill", false, true},
+               {"made offline", true},
+               {"made offline, then a kill", true, true},
+               {"applied, its answer lost, then refused", false, false, true}};
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    StartApp();
+    answers.clear();
+    LogIn();
+    const int before = Player("phone").Do(GetInventory{}).currencies.at(kCoins);
+    const auto crowdOutTheSession = [this] {
+      for (int login = 0; login < 20; ++login) Player("phone");
+    };
+    if (!refused.answerLostFirst) crowdOutTheSession();
+    if (refused.madeOffline) {
+      connector.SetEnabled(false);
+      Run();
+    }
+    Call("refused", AddCurrency{kCoins, 5});
+    if (refused.answerLostFirst) {
+      LoseAnswers();
+      crowdOutTheSession();
+    }
+    connector.SetEnabled(true);
+    Run(1);
+    ASSERT_FALSE(client->IsLoggedIn());
+    if (refused.killed) StartApp();
+    clock.Advance(AppliedChanges::kKeptSeconds + 1);
+    LogIn();
+    Run();
+    EXPECT_EQ(Player("phone").Do(GetInventory{}).currencies.at(kCoins), before + 5);
+    if (!refused.killed) EXPECT_THAT(answers, ElementsAre(refused.answerLostFirst ? "refused error 2" : "refused"));
+    EXPECT_EQ(ReadFile(journal), "");
+  }
+}
+
 TEST_F(BackendClientTest, PushesKeepComingAfterTheLinkIsBack) {
   LogIn();
   PushClient push(mainLoop, *client);
