@@ -30,7 +30,8 @@ namespace orlimar {
 //   dropped, and fails with kExpired, as does a Replay of an id that the journal does not hold and that was made so
 //   long ago. It may have been applied: do not make it again.
 // - A change that the server refuses for its session, which a later login has not replaced, waits for that player's
-//   next login, and its callback with it. If the server refused every sending of it, it has gone to no server yet.
+//   next login, and its callback with it. If that refusal answered its only sending, no server has applied it, and it
+//   waits at any age as one never sent.
 // - An answer that makes no sense (a code below kInvalidParams, the app's own among them, or a result of the wrong
 //   form) tells nothing: the change stays, its caller hears nothing yet, and it is sent again with its id a little
 //   later, as after a lost link.

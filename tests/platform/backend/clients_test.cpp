@@ -295,7 +295,7 @@ TEST_F(BackendClientTest, AChangeOutlivesASessionThatTheServerHasDropped) {
   EXPECT_THAT(answers, ElementsAre("before the login", "during the login", "read 2025"));
 }
 
-// A change whose every sending the server refused for want of a session is applied nowhere: it waits for the player's
+// A change whose only sending the server refused for want of a session is applied nowhere: it waits for the player's
 // next login at any age, in the same run or after a kill, whether it first went out at once or as the link came back.
 // One that went out before, and may have been applied then, still lives only 30 days from that first sending.
 TEST_F(BackendClientTest, AChangeRefusedForItsSessionIsSentAtAnyAge) {
