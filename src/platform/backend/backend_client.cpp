@@ -38,6 +38,15 @@ bool Holds(const std::vector<Request>& changes, const Request& change) {
 
 Error StaleError() { return {ErrorCode::kExpired, "The change is too old to be sent again."}; }
 
+// None for an id of another form, which has no known age.
+std::optional<UnixTime> MadeAt(const std::string& changeId) {
+  std::int64_t made = 0;
+  const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
+  const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
+  if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return std::nullopt;
+  return made;
+}
+
 // Whether the server's answer to a change says that it was applied, or that it was refused. The codes below
 // kInvalidParams are none that the server gives, and the link has made the app's own ones that it heard kUnreachable.
 bool Settles(const Answer& answer, bool (*fits)(const wire::Value&)) {
@@ -69,8 +78,11 @@ void BackendClient::Update() {
 }
 
 // The time comes first so that the server files new ids side by side.
-std::string BackendClient::NewChangeId() const {
-  return fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
+std::string BackendClient::NewChangeId() {
+  std::string changeId =
+      fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
+  madeHere.insert(changeId);
+  return changeId;
 }
 
 // A change's life starts when it first goes to the server: no server can have applied it before, whatever its age or
@@ -79,14 +91,8 @@ std::string BackendClient::NewChangeId() const {
 bool BackendClient::IsStale(const std::string& changeId) const {
   if (journal.IsUnsent(changeId)) return false;
   std::optional<UnixTime> since = journal.SentAt(changeId);
-  if (!since) {
-    std::int64_t made = 0;
-    const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
-    const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
-    if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return false;
-    since = made;
-  }
-  return ToUnixTime(clock.Now()) - *since > kChangeLifeSeconds;
+  if (!since) since = MadeAt(changeId);
+  return since && ToUnixTime(clock.Now()) - *since > kChangeLifeSeconds;
 }
 
 LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, session.ticket}}; }
@@ -95,6 +101,10 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
   const auto refuse = [&](Error error) {
     if (done.done) mainLoop.Post(Guard(std::bind_front(done.done, Answer{.error = std::move(error)})));
   };
+  // An id that NewChangeId made in this run and that comes here for the first time has gone to no server. Any other
+  // that the journal does not hold may have gone before a kill, as when the app died between the answer to a change and
+  // its caller's forgetting it.
+  const bool newId = madeHere.erase(changeId) > 0;
   if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
   bool firstSending = false;
   if (!changeId.empty()) {
@@ -103,9 +113,10 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
     request.changeId = changeId;
     // Enqueue sends it at once when it can.
     const bool goesNow = link.Current() == ServerLink::State::kUp && link.IsOpen();
-    firstSending =
-        journal.Keep(session.playerId, request, goesNow ? std::optional(ToUnixTime(clock.Now())) : std::nullopt) &&
-        goesNow;
+    const UnixTime now = ToUnixTime(clock.Now());
+    std::optional<UnixTime> sentAt = goesNow ? std::optional(now) : std::nullopt;
+    if (!newId) sentAt = MadeAt(changeId).value_or(now);
+    firstSending = journal.Keep(session.playerId, request, sentAt) && goesNow && newId;
   }
   if (IsLoggedIn() && !IsLogin(request)) request.ticket = session.ticket;
   Enqueue(std::move(request), std::move(done));

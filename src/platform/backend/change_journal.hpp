@@ -14,8 +14,8 @@ class ChangeJournal {
  public:
   explicit ChangeJournal(std::filesystem::path file);
 
-  // On disk when this returns. `sentAt` for a change that goes to the server at once; without, it is unsent. A change
-  // that is kept already stays as it is, and this returns false.
+  // On disk when this returns. `sentAt` for a change that goes to the server at once, or may have gone then; without,
+  // it is unsent. A change that is kept already stays as it is, and this returns false.
   bool Keep(const std::string& playerId, backend::Request change, std::optional<backend::UnixTime> sentAt);
   // Notes those of the changes that were unsent as going out at `time`: on disk when this returns, ahead of them.
   void Sending(const std::vector<std::string>& changeIds, backend::UnixTime time);

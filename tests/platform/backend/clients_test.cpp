@@ -341,6 +341,40 @@ TEST_F(BackendClientTest, AChangeRefusedForItsSessionIsSentAtAnyAge) {
   }
 }
 
+// Killed after the answer to a record's change and before the record forgot it, the app replays an id that the server
+// has applied and the journal no longer holds. Whether that replay waits for the link or is refused for its session, it
+// lives only 30 days from the id's making: after that the server may have forgotten it.
+TEST_F(BackendClientTest, AReplayAfterAKillOfAnIdThatTheJournalHasForgottenCountsOnce) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused for its session" : "made offline");
+    StartApp();
+    LogIn();
+    const int before = Player("phone").Do(GetInventory{}).currencies.at(kCoins);
+    const std::string recordId = client->NewChangeId();
+    client->Replay(recordId, AddCurrency{kCoins, 5});
+    Run();
+    StartApp();
+    LogIn();
+    if (refused) {
+      for (int login = 0; login < 20; ++login) Player("phone");
+    } else {
+      connector.SetEnabled(false);
+      Run();
+    }
+    client->Replay(recordId, AddCurrency{kCoins, 5});
+    Run(1);
+    connector.SetEnabled(false);
+    Run();
+    clock.Advance(AppliedChanges::kKeptSeconds + 1);
+    Settle();
+    connector.SetEnabled(true);
+    LogIn();
+    Run();
+    EXPECT_EQ(Player("phone").Do(GetInventory{}).currencies.at(kCoins), before + 5);
+    EXPECT_EQ(ReadFile(journal), "");
+  }
+}
+
 TEST_F(BackendClientTest, PushesKeepComingAfterTheLinkIsBack) {
   LogIn();
   PushClient push(mainLoop, *client);
