@@ -74,7 +74,7 @@ std::optional<PendingRecord::Shipment> PendingRecord::StoredShipment() {
 std::optional<PendingRecord::Shipment> PendingRecord::NewShipment() {
   const std::string batch = NextBatch(Read());
   if (batch.empty()) return std::nullopt;
-  const auto& client = owner.Use<BackendClient>();
+  auto& client = owner.Use<BackendClient>();
   Shipment shipment{client.NewChangeId(), client.PlayerId(), batch};
   store.Write(shipmentKey, shipment.changeId + kSeparator + shipment.playerId + kSeparator + batch);
   return shipment;

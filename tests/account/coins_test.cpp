@@ -7,6 +7,7 @@
 #include "base/files.hpp"
 #include "net/router.hpp"
 #include "platform/device/app_settings.hpp"
+#include "platform/device/device_identity.hpp"
 #include "platform/device/folders.hpp"
 #include "protocol/coin_pieces.hpp"
 #include "server/built_in_server.hpp"
@@ -366,6 +367,45 @@ TEST_F(Coins, CoinsOwedOfflineArriveAfterAnyTimeAway) {
     EXPECT_EQ(OnServer(kCoins), before + 750 + away.gift);
     EXPECT_EQ(driver->Coins(), before + 750 + away.gift);
     EXPECT_FALSE(Prefs().HasKey(kAdditions));
+  }
+}
+
+// The server refuses a session that logins elsewhere have crowded out, and the app logs in again as soon as it can.
+// Coins and experience owed that it refused so have reached no account: they arrive however long the player stays
+// away before that.
+TEST_F(Coins, CoinsOwedThatTheServerRefusedForTheSessionArriveAfterAMonth) {
+  constexpr double kMonth = 31 * 24 * 3600;
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed, and started a month later" : "the link gone again for a month");
+    stranger.reset();
+    Restart();
+    StartLoggedIn();
+    const int before = OnServer(kCoins);
+    const int xpBefore = OnServer(kExperience);
+    for (int login = 0; login < 20; ++login) Ask(Other(), LoginWithCustomId{Use<DeviceIdentity>().deviceId});
+    SetOnline(false);
+    Wallet().AddCoins(750, true);
+    CoinSystemUtilities::Instance()->AddCoinsOnRecord(1200);
+    Experience().Add_XP(7);
+    driver->Wait(1);
+    driver->SetOnline(true);
+    ASSERT_TRUE(driver->WaitUntil(3, [this] { return !Client().IsLoggedIn(); }));
+    if (killed) {
+      Restart(kMonth);
+      StartLoggedIn();
+    } else {
+      SetOnline(false);
+      driver->clock.Advance(kMonth);
+      SetOnline(true);
+      ASSERT_TRUE(driver->WaitUntil(3, [] { return IsLoggedInAndOnline(Session()); }));
+    }
+    Replay();
+    Settle();
+    EXPECT_EQ(OnServer(kCoins), before + 750 + 1200);
+    EXPECT_EQ(driver->Coins(), before + 750 + 1200);
+    EXPECT_EQ(OnServer(kExperience), xpBefore + 7);
+    EXPECT_FALSE(Prefs().HasKey(kAdditions));
+    EXPECT_FALSE(Prefs().HasKey(XP_System::XP_COIN_SAVE_OFFLINE));
   }
 }
 

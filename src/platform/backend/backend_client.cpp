@@ -38,6 +38,15 @@ bool Holds(const std::vector<Request>& changes, const Request& change) {
 
 Error StaleError() { return {ErrorCode::kExpired, "The change is too old to be sent again."}; }
 
+// None for an id of another form, which has no known age.
+std::optional<UnixTime> MadeAt(const std::string& changeId) {
+  std::int64_t made = 0;
+  const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
+  const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
+  if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return std::nullopt;
+  return made;
+}
+
 // Whether the server's answer to a change says that it was applied, or that it was refused. The codes below
 // kInvalidParams are none that the server gives, and the link has made the app's own ones that it heard kUnreachable.
 bool Settles(const Answer& answer, bool (*fits)(const wire::Value&)) {
@@ -69,8 +78,11 @@ void BackendClient::Update() {
 }
 
 // The time comes first so that the server files new ids side by side.
-std::string BackendClient::NewChangeId() const {
-  return fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
+std::string BackendClient::NewChangeId() {
+  std::string changeId =
+      fmt::format("{:0{}x}{}", ToUnixTime(clock.Now()), kChangeTimeDigits, ToHex(SecretBytes(kChangeIdBytes)));
+  madeHere.insert(changeId);
+  return changeId;
 }
 
 // A change's life starts when it first goes to the server: no server can have applied it before, whatever its age or
@@ -79,14 +91,8 @@ std::string BackendClient::NewChangeId() const {
 bool BackendClient::IsStale(const std::string& changeId) const {
   if (journal.IsUnsent(changeId)) return false;
   std::optional<UnixTime> since = journal.SentAt(changeId);
-  if (!since) {
-    std::int64_t made = 0;
-    const char* timeEnd = changeId.data() + std::min<std::size_t>(changeId.size(), kChangeTimeDigits);
-    const auto [end, error] = std::from_chars(changeId.data(), timeEnd, made, 16);
-    if (error != std::errc() || end - changeId.data() != kChangeTimeDigits) return false;
-    since = made;
-  }
-  return ToUnixTime(clock.Now()) - *since > kChangeLifeSeconds;
+  if (!since) since = MadeAt(changeId);
+  return since && ToUnixTime(clock.Now()) - *since > kChangeLifeSeconds;
 }
 
 LinkHeaders BackendClient::SessionHeaders() const { return {{kSessionHeader, session.ticket}}; }
@@ -95,17 +101,27 @@ void BackendClient::Submit(Request request, const std::string& changeId, OnAnswe
   const auto refuse = [&](Error error) {
     if (done.done) mainLoop.Post(Guard(std::bind_front(done.done, Answer{.error = std::move(error)})));
   };
+  // An id that NewChangeId made in this run and that comes here for the first time has gone to no server. Any other
+  // that the journal does not hold may have gone before a kill, as when the app died between the answer to a change and
+  // its caller's forgetting it.
+  const bool newId = madeHere.erase(changeId) > 0;
   if (wire::Print(request.body).size() > kLongestBody) return refuse({ErrorCode::kInvalidParams, "Too much data."});
+  bool firstSending = false;
   if (!changeId.empty()) {
     if (!IsLoggedIn()) return refuse({ErrorCode::kNotAuthenticated, "Nobody is logged in."});
     if (IsStale(changeId)) return refuse(StaleError());
     request.changeId = changeId;
     // Enqueue sends it at once when it can.
     const bool goesNow = link.Current() == ServerLink::State::kUp && link.IsOpen();
-    journal.Keep(session.playerId, request, goesNow ? std::optional(ToUnixTime(clock.Now())) : std::nullopt);
+    const UnixTime now = ToUnixTime(clock.Now());
+    std::optional<UnixTime> sentAt = goesNow ? std::optional(now) : std::nullopt;
+    if (!newId) sentAt = MadeAt(changeId).value_or(now);
+    firstSending = journal.Keep(session.playerId, request, sentAt) && goesNow && newId;
   }
   if (IsLoggedIn() && !IsLogin(request)) request.ticket = session.ticket;
   Enqueue(std::move(request), std::move(done));
+  // Kept as sent already, Enqueue's sending could not tell that it was the first.
+  if (firstSending) sentOnce.insert(changeId);
 }
 
 void BackendClient::Enqueue(Request request, OnAnswer done) {
@@ -120,7 +136,14 @@ void BackendClient::Send(const std::vector<const Request*>& requests) {
   if (!link.IsOpen()) return;
   std::vector<std::string> changeIds;
   for (const Request* request : requests) {
-    if (request->changeId) changeIds.push_back(*request->changeId);
+    if (!request->changeId) continue;
+    const std::string& changeId = *request->changeId;
+    if (journal.IsUnsent(changeId) && std::ranges::find(changeIds, changeId) == changeIds.end()) {
+      sentOnce.insert(changeId);
+    } else {
+      sentOnce.erase(changeId);
+    }
+    changeIds.push_back(changeId);
   }
   if (!changeIds.empty()) journal.Sending(changeIds, ToUnixTime(clock.Now()));
   for (const Request* request : requests) link.Send(*request);
@@ -183,6 +206,8 @@ void BackendClient::Answered(const Answer& answer) {
   OnAnswer& done = entry.mapped().done;
 
   if (request.ticket && Failed(answer, ErrorCode::kNotAuthenticated)) {
+    // Refused for its session, it was applied nowhere: its life starts again at its next sending, at any age.
+    if (request.changeId && sentOnce.erase(*request.changeId)) journal.Unsent(*request.changeId);
     // A login that came in between has brought a newer session of the same player.
     if (request.changeId && request.ticket != session.ticket && Holds(journal.Of(session.playerId), request)) {
       request.ticket = session.ticket;
@@ -192,6 +217,7 @@ void BackendClient::Answered(const Answer& answer) {
     SessionRefused(request);
   } else if (request.changeId) {
     senselessPause = kFirstSenselessPause;
+    sentOnce.erase(*request.changeId);
     journal.Forget(*request.changeId);
   } else if (Failed(answer, ErrorCode::kInvalidSocialToken)) {
     socialTokenRejected.Raise(wire::FromValue<LinkSocialAccount>(request.body).value_or(LinkSocialAccount()).token);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "base/clock.hpp"
 #include "platform/backend/change_journal.hpp"
@@ -27,7 +28,11 @@ namespace orlimar {
 //   device's clock did meanwhile; the journal notes on the disk when it first goes. From then on it is sent again for
 //   backend::kChangeLifeSeconds, after which the server may no longer know a repeat: a change still unanswered then is
 //   dropped, and fails with kExpired, as does a Replay of an id that the journal does not hold and that was made so
-//   long ago. It may have been applied: do not make it again.
+//   long ago. It may have been applied: do not make it again. A Replay of an id that the journal does not hold and
+//   that NewChangeId did not make in this run may have gone before a kill: its life runs from its making.
+// - A change that the server refuses for its session, which a later login has not replaced, waits for that player's
+//   next login, and its callback with it. If that refusal answered its only sending, no server has applied it, and it
+//   waits at any age as one never sent.
 // - An answer that makes no sense (a code below kInvalidParams, the app's own among them, or a result of the wrong
 //   form) tells nothing: the change stays, its caller hears nothing yet, and it is sent again with its id a little
 //   later, as after a lost link.
@@ -54,7 +59,7 @@ class BackendClient : public Tracked {
   void Replay(const std::string& changeId, const Request& request, OnOutcome<typename Request::Result> done = {}) {
     Submit(backend::MakeRequest(request), changeId, Typed(std::move(done)));
   }
-  std::string NewChangeId() const;
+  std::string NewChangeId();
 
   bool IsOnline() const { return link.IsOpen(); }
   // Stays true while offline. It ends with ForgetCredentials, or when the server no longer knows the session.
@@ -132,6 +137,11 @@ class BackendClient : public Tracked {
   std::map<std::int64_t, Pending> pending;
   // The callbacks of changes that wait for their player to log in again, by change id.
   std::multimap<std::string, OnAnswer> parked;
+  // The ids that NewChangeId has made in this run and that have not come to Submit yet.
+  std::set<std::string> madeHere;
+  // The changes that have gone to a server once, from unsent, and not since: if that sending is refused for its
+  // session, no server has applied them.
+  std::set<std::string> sentOnce;
   std::int64_t nextId = 1;
   double senselessPause;
   bool linkUp = false;

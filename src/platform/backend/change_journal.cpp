@@ -25,12 +25,13 @@ ChangeJournal::ChangeJournal(std::filesystem::path journal) : file(std::move(jou
   Save();
 }
 
-void ChangeJournal::Keep(const std::string& playerId, backend::Request change,
+bool ChangeJournal::Keep(const std::string& playerId, backend::Request change,
                          std::optional<backend::UnixTime> sentAt) {
-  if (Find(change.changeId.value_or(""))) return;
+  if (Find(change.changeId.value_or(""))) return false;
   change.ticket.reset();
   entries.push_back({playerId, std::move(change), sentAt ? std::nullopt : std::optional(true), sentAt});
   Save();
+  return true;
 }
 
 void ChangeJournal::Sending(const std::vector<std::string>& changeIds, backend::UnixTime time) {
@@ -44,6 +45,14 @@ void ChangeJournal::Sending(const std::vector<std::string>& changeIds, backend::
     changed = true;
   }
   if (changed) Save();
+}
+
+void ChangeJournal::Unsent(const std::string& changeId) {
+  const auto entry = std::ranges::find_if(entries, [&](const Entry& kept) { return kept.change.changeId == changeId; });
+  if (entry == entries.end() || entry->unsent.value_or(false)) return;
+  entry->unsent = true;
+  entry->sentAt.reset();
+  Save();
 }
 
 void ChangeJournal::Forget(const std::string& changeId) {

@@ -14,11 +14,14 @@ class ChangeJournal {
  public:
   explicit ChangeJournal(std::filesystem::path file);
 
-  // On disk when this returns. `sentAt` for a change that goes to the server at once; without, it is unsent. A change
-  // that is kept already stays as it is.
-  void Keep(const std::string& playerId, backend::Request change, std::optional<backend::UnixTime> sentAt);
+  // On disk when this returns. `sentAt` for a change that goes to the server at once, or may have gone then; without,
+  // it is unsent. A change that is kept already stays as it is, and this returns false.
+  bool Keep(const std::string& playerId, backend::Request change, std::optional<backend::UnixTime> sentAt);
   // Notes those of the changes that were unsent as going out at `time`: on disk when this returns, ahead of them.
   void Sending(const std::vector<std::string>& changeIds, backend::UnixTime time);
+  // Notes a kept change as unsent again, for one that no server has applied since all its sendings were refused. On
+  // disk when this returns.
+  void Unsent(const std::string& changeId);
   void Forget(const std::string& changeId);
   // Oldest first.
   std::vector<backend::Request> Of(const std::string& playerId) const;

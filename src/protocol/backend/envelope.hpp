@@ -18,9 +18,10 @@ concept Function = requires {
 template <typename Call>
 concept Change = Call::kChange;
 
-// The app sends a change again for this long at most, counted on its own clock from the change's first sending; after
-// that it drops the change unanswered. The server remembers the id of an applied change for longer. A change that has
-// never been sent has no such limit.
+// The app sends a change again for this long at most, counted on its own clock from the first sending that may have
+// applied it; after that it drops the change unanswered. The server remembers the id of an applied change for longer.
+// A change that no server can have applied, never sent or refused for want of a session at its only sending, has no
+// such limit.
 inline constexpr std::int64_t kChangeLifeSeconds = 30 * 24 * 3600;
 
 struct Request {

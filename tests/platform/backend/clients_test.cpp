@@ -295,6 +295,86 @@ TEST_F(BackendClientTest, AChangeOutlivesASessionThatTheServerHasDropped) {
   EXPECT_THAT(answers, ElementsAre("before the login", "during the login", "read 2025"));
 }
 
+// A change whose only sending the server refused for want of a session is applied nowhere: it waits for the player's
+// next login at any age, in the same run or after a kill, whether it first went out at once or as the link came back.
+// One that went out before, and may have been applied then, still lives only 30 days from that first sending.
+TEST_F(BackendClientTest, AChangeRefusedForItsSessionIsSentAtAnyAge) {
+  const struct {
+    const char* what;
+    bool madeOffline = false;
+    bool killed = false;
+    bool answerLostFirst = false;
+  } cases[] = {{"made online"},
+               {"made online, then a kill", false, true},
+               {"made offline", true},
+               {"made offline, then a kill", true, true},
+               {"applied, its answer lost, then refused", false, false, true}};
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    StartApp();
+    answers.clear();
+    LogIn();
+    const int before = Player("phone").Do(GetInventory{}).currencies.at(kCoins);
+    const auto crowdOutTheSession = [this] {
+      for (int login = 0; login < 20; ++login) Player("phone");
+    };
+    if (!refused.answerLostFirst) crowdOutTheSession();
+    if (refused.madeOffline) {
+      connector.SetEnabled(false);
+      Run();
+    }
+    Call("refused", AddCurrency{kCoins, 5});
+    if (refused.answerLostFirst) {
+      LoseAnswers();
+      crowdOutTheSession();
+    }
+    connector.SetEnabled(true);
+    Run(1);
+    ASSERT_FALSE(client->IsLoggedIn());
+    if (refused.killed) StartApp();
+    clock.Advance(AppliedChanges::kKeptSeconds + 1);
+    LogIn();
+    Run();
+    EXPECT_EQ(Player("phone").Do(GetInventory{}).currencies.at(kCoins), before + 5);
+    if (!refused.killed) EXPECT_THAT(answers, ElementsAre(refused.answerLostFirst ? "refused error 2" : "refused"));
+    EXPECT_EQ(ReadFile(journal), "");
+  }
+}
+
+// Killed after the answer to a record's change and before the record forgot it, the app replays an id that the server
+// has applied and the journal no longer holds. Whether that replay waits for the link or is refused for its session, it
+// lives only 30 days from the id's making: after that the server may have forgotten it.
+TEST_F(BackendClientTest, AReplayAfterAKillOfAnIdThatTheJournalHasForgottenCountsOnce) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused for its session" : "made offline");
+    StartApp();
+    LogIn();
+    const int before = Player("phone").Do(GetInventory{}).currencies.at(kCoins);
+    const std::string recordId = client->NewChangeId();
+    client->Replay(recordId, AddCurrency{kCoins, 5});
+    Run();
+    StartApp();
+    LogIn();
+    if (refused) {
+      for (int login = 0; login < 20; ++login) Player("phone");
+    } else {
+      connector.SetEnabled(false);
+      Run();
+    }
+    client->Replay(recordId, AddCurrency{kCoins, 5});
+    Run(1);
+    connector.SetEnabled(false);
+    Run();
+    clock.Advance(AppliedChanges::kKeptSeconds + 1);
+    Settle();
+    connector.SetEnabled(true);
+    LogIn();
+    Run();
+    EXPECT_EQ(Player("phone").Do(GetInventory{}).currencies.at(kCoins), before + 5);
+    EXPECT_EQ(ReadFile(journal), "");
+  }
+}
+
 TEST_F(BackendClientTest, PushesKeepComingAfterTheLinkIsBack) {
   LogIn();
   PushClient push(mainLoop, *client);
