@@ -283,6 +283,10 @@ bool AllBootsIn() {
          teen_patti::kSeatCount * teen_patti::bootLimit;
 }
 
+bool WordsGone(Driver& driver) {
+  return AllBootsIn() && driver.Shows("card:back") && !driver.Shows("Starting Game in");
+}
+
 // Until the deal the hand's cards lie in one pile before the dealer.
 bool CardsDealt(Driver& driver) {
   std::vector<Vec2> backs;
@@ -297,9 +301,9 @@ const BootCase kBootMoments[] = {
     // The last boot has flown in, and the countdown's last moment is left before the deal.
     {"AtTheCountdownsLastMoment", [](Driver&) { return AllBootsIn(); }, 0.6},
     // The countdown's words are gone and the cards wait in their pile.
-    {"BeforeTheFirstCard",
-     [](Driver& driver) { return AllBootsIn() && driver.Shows("card:back") && !driver.Shows("Starting Game in"); },
-     0.2},
+    {"BeforeTheFirstCard", WordsGone, 0.2},
+    // The last moment before the first card leaves the pile.
+    {"AsTheFirstCardIsDue", WordsGone, 0.78},
 };
 
 class TeenPattiBoot : public SyncedLobbyTest, public testing::WithParamInterface<BootCase> {};

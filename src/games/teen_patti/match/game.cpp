@@ -37,12 +37,13 @@ void TeenPattieGame::DistributeCards() {
 }
 
 Routine TeenPattieGame::DistributeCardInUI() {
-  // Still the countdown's: the pile waits before the dealer, and a question to leave holds it.
-  co_await CountdownSeconds(kPauseBeforeDeal);
+  // Still the countdown's up to the first card: the pile waits before the dealer, and a question to leave holds it.
+  co_await CountdownSeconds(kPauseBeforeDeal + kPauseBetweenCards);
   ui.pot.HandDealt();
+  bool first = true;
   for (int pass = 0; pass < DISTRIBUTION_PER_PLAYER; ++pass) {
     for (TeenPattiePlayer* player : ui.playerList) {
-      co_await Seconds(kPauseBetweenCards);
+      if (!std::exchange(first, false)) co_await Seconds(kPauseBetweenCards);
       PlayTableSound(TableSound::CARD_DEAL);
       player->RevealingCard(pass);
     }
